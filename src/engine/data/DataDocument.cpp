@@ -1,0 +1,131 @@
+#include "engine/data/DataDocument.h"
+
+#include "engine/data/DataError.h"
+#include "engine/data/JsonPointer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The parser keeps only the last of two equal member names. In designer data that is
+// nearly always a copy-paste slip (two translations for one key), so it is an error.
+class DuplicateMemberGuard {
+ public:
+  explicit DuplicateMemberGuard(const std::string& file) : _file(file) {}
+
+  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    using Event = Json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+        _frames.push_back(Frame{false, 0, {}, {}});
+        break;
+      case Event::array_start:
+        _frames.push_back(Frame{true, 0, {}, {}});
+        break;
+      case Event::key: {
+        Frame& frame = _frames.back();
+        frame.key = parsed.get<std::string>();
+        if (!frame.keys.insert(frame.key).second) {
+          throw DataError(_file, CurrentPath(), "duplicate member name");
+        }
+        break;
+      }
+      case Event::object_end:
+      case Event::array_end:
+        _frames.pop_back();
+        NextElement();
+        break;
+      case Event::value:
+        NextElement();
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Frame {
+    bool isArray;
+    std::size_t index;
+    std::string key;
+    std::unordered_set<std::string> keys;
+  };
+
+  void NextElement() {
+    if (!_frames.empty() && _frames.back().isArray) ++_frames.back().index;
+  }
+
+  std::string CurrentPath() const {
+    std::string path;
+    for (const Frame& frame : _frames) {
+      path += frame.isArray ? "/" + std::to_string(frame.index) : JsonPointerMember("", frame.key);
+    }
+    return path;
+  }
+
+  const std::string& _file;
+  std::vector<Frame> _frames;
+};
+
+// The parser's messages start with "[json.exception.parse_error.101] "; the designer
+// needs only the part after it ("parse error at line 3, column 7: ...").
+std::string ParseProblem(const nlohmann::json::parse_error& error) {
+  std::string text = error.what();
+  const auto bracket = text.find("] ");
+  return bracket == std::string::npos ? text : text.substr(bracket + 2);
+}
+
+}  // namespace
+
+DataDocument::DataDocument(std::string file, std::string_view text)
+    : _file(std::move(file)), _json(std::make_unique<Json>()) {
+  try {
+    *_json = Json::parse(text.begin(), text.end(), DuplicateMemberGuard(_file));
+  } catch (const nlohmann::json::parse_error& error) {
+    throw DataError(_file, "", ParseProblem(error));
+  }
+}
+
+DataDocument::~DataDocument() = default;
+
+std::unique_ptr<DataDocument> DataDocument::FromText(std::string file, std::string_view text) {
+  return std::unique_ptr<DataDocument>(new DataDocument(std::move(file), text));
+}
+
+std::unique_ptr<DataDocument> DataDocument::FromFile(const std::filesystem::path& path, std::string file) {
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) {
+    throw DataError(std::move(file), "", std::string("cannot be read (") + std::strerror(errno) + ")");
+  }
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return FromText(std::move(file), text.str());
+}
+
+DataNode DataDocument::Root() const { return DataNode(this, _json.get(), ""); }
+
+void DataDocument::CheckAllRead() const { CheckRead(*_json, ""); }
+
+void DataDocument::CheckRead(const Json& value, const std::string& path) const {
+  if (value.is_object()) {
+    for (const auto& [name, member] : value.items()) {
+      const std::string memberPath = JsonPointerMember(path, name);
+      if (!_read.contains(memberPath)) throw DataError(_file, memberPath, "unknown field");
+      CheckRead(member, memberPath);
+    }
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) CheckRead(value[i], path + "/" + std::to_string(i));
+  }
+}
+
+}  // namespace engine

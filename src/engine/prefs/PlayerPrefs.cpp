@@ -1,0 +1,69 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include "engine/core/ProcessWide.h"
+#include "engine/prefs/Backups.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SaveDirectory.h"
+#include "engine/prefs/SaveLock.h"
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct State {
+  // Declared so that destruction closes the database before the lock is released.
+  SaveLock lock;
+  Backups backups;
+  std::unique_ptr<PrefsStore> store = std::make_unique<PrefsStore>();
+};
+
+std::unique_ptr<State>& Current() {
+  static std::unique_ptr<State> state = std::make_unique<State>();
+  return state;
+}
+
+const ProcessWideReset gReset{[] { PlayerPrefs::UseInMemory(); }};
+
+}  // namespace
+
+PrefsStore& PlayerPrefs::Store() { return *Current()->store; }
+Backups& PlayerPrefs::SaveBackups() { return Current()->backups; }
+
+std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+  return Store().GetInt(key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  return Store().GetString(key, defaultValue);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string value) { Store().SetString(key, std::move(value)); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+
+bool PlayerPrefs::Save() { return Store().Flush(); }
+bool PlayerPrefs::LastSaveFailed() { return Store().LastFlushFailed(); }
+std::optional<std::string> PlayerPrefs::LastSaveError() { return Store().LastFlushError(); }
+void PlayerPrefs::Checkpoint() { Store().Checkpoint(); }
+std::optional<std::string> PlayerPrefs::OpenProblem() { return Store().OpenProblem(); }
+
+void PlayerPrefs::UseInMemory() {
+  // The old state goes first so its lock is free before anything else happens.
+  Current().reset();
+  Current() = std::make_unique<State>();
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& saveDirectory) {
+  // Reopening the same directory must not trip over our own lock.
+  UseInMemory();
+  SaveDirectory::Create(saveDirectory);
+  auto state = std::make_unique<State>();
+  state->lock = SaveLock(saveDirectory);
+  state->backups = Backups(saveDirectory / "backups");
+  state->store = std::make_unique<PrefsStore>(saveDirectory / "prefs.sqlite", state->backups);
+  Current() = std::move(state);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+/// Another running copy of the game holds the save directory.
+class SaveDirectoryLockedError : public std::runtime_error {
+ public:
+  explicit SaveDirectoryLockedError(const std::string& message) : std::runtime_error(message) {}
+};
+
+/// An exclusive lock (flock) on "<save directory>/reefbar.lock", held while the object
+/// lives, so two copies of the game never write the same save. The kernel drops it when
+/// the process ends, even by a crash.
+class SaveLock {
+ public:
+  SaveLock() = default;
+  /// Takes the lock; throws SaveDirectoryLockedError when another holder has it and
+  /// std::system_error when the lock file cannot be opened.
+  explicit SaveLock(const std::filesystem::path& saveDirectory);
+  ~SaveLock();
+  SaveLock(SaveLock&& other) noexcept;
+  SaveLock& operator=(SaveLock&& other) noexcept;
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+
+  bool Held() const { return _fd >= 0; }
+
+ private:
+  void Release();
+
+  int _fd = -1;
+};
+
+}  // namespace engine
