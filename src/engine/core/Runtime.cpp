@@ -33,13 +33,6 @@ void ForEachInTree(GameObject& object, F&& visit) {
     if (child->parent() == &object) ForEachInTree(*child, visit);
 }
 
-std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
-  std::vector<Behaviour*> result;
-  for (Component* c : object.Components())
-    if (auto* b = dynamic_cast<Behaviour*>(c)) result.push_back(b);
-  return result;
-}
-
 }  // namespace
 
 /// The behaviours that are enabled and active, in the order they became so. Removal
@@ -85,6 +78,14 @@ class Runtime::BehaviourList {
   std::size_t _holes = 0;
   int _walking = 0;
 };
+
+// Includes components already marked dead: they still get their OnDisable/OnDestroy.
+std::vector<Behaviour*> Runtime::BehavioursOf(const GameObject& object) {
+  std::vector<Behaviour*> result;
+  for (const auto& c : object._components)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) result.push_back(b);
+  return result;
+}
 
 Runtime::Runtime(RuntimeSettings settings)
     : _generation(++gGenerations),
@@ -315,8 +316,8 @@ void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
   if (object._destroyQueued) return;
   ForEachInTree(object, [&](GameObject& o) {
     o._destroyQueued = true;
-    for (Component* c : o.Components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(c)) _routines->StopAll(*b);
+    for (const auto& c : o._components) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) _routines->StopAll(*b);
       c->MarkDead();
     }
     o.MarkDead();

@@ -105,6 +105,7 @@ class Runtime {
     bool isComponent;
   };
 
+  static std::vector<Behaviour*> BehavioursOf(const GameObject& object);
   void RunFixedStep();
   void RunStarts();
   void RunSystems(FramePhase phase);

@@ -3,6 +3,8 @@
 #include "engine/data/DataDocument.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonPointer.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -186,6 +188,30 @@ std::vector<float> DataNode::Value<std::vector<float>>() const {
 template <>
 std::vector<std::string> DataNode::Value<std::vector<std::string>>() const {
   return ReadElements<std::string>(*this);
+}
+
+namespace {
+
+std::vector<float> ReadComponents(const DataNode& node, std::size_t count) {
+  const std::vector<float> components = node.Value<std::vector<float>>();
+  if (components.size() != count) {
+    node.Fail(fmt::format("expected {} numbers, found {}", count, components.size()));
+  }
+  return components;
+}
+
+}  // namespace
+
+template <>
+Vector2 DataNode::Value<Vector2>() const {
+  const auto c = ReadComponents(*this, 2);
+  return Vector2(c[0], c[1]);
+}
+
+template <>
+Vector3 DataNode::Value<Vector3>() const {
+  const auto c = ReadComponents(*this, 3);
+  return Vector3(c[0], c[1], c[2]);
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/EnumName.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
@@ -13,6 +15,8 @@
 namespace engine {
 
 class DataDocument;
+struct Vector2;
+struct Vector3;
 
 /// Inclusive bounds a read value must lie in.
 template <class T>
@@ -21,20 +25,13 @@ struct ValueRange {
   T max;
 };
 
-/// One entry of the table an enumeration is read by name with.
-template <class E>
-struct EnumName {
-  std::string_view name;
-  E value;
-};
-
 /// A value inside a designer data file: the file, the JSON pointer to the value and the
 /// value itself. Every read checks presence and type and throws DataError naming the
 /// file, the path and the problem; reading a member also marks it as known to the
 /// document (see DataDocument::CheckAllRead). Valid while its document lives.
 ///
-/// Scalar reads (T): bool, int (32-bit), float, std::string, and std::vector of int,
-/// float or std::string.
+/// Value reads (T): bool, int (32-bit), float, std::string, std::vector of int, float or
+/// std::string, and Vector2 / Vector3 written as arrays of two / three numbers.
 class DataNode {
  public:
   const std::string& File() const;
@@ -63,6 +60,11 @@ class DataNode {
   /// This value as T.
   template <class T>
   T Value() const;
+  /// This value as T, failing when it lies outside `range`.
+  template <class T>
+  T Value(ValueRange<T> range) const {
+    return CheckRange(Value<T>(), range);
+  }
   /// The member `name` as T; fails when missing.
   template <class T>
   T Required(std::string_view name) const {
@@ -77,14 +79,13 @@ class DataNode {
   /// As Required, also failing when the value lies outside `range`.
   template <class T>
   T Required(std::string_view name, ValueRange<T> range) const {
-    DataNode child = Child(name);
-    return child.CheckRange(child.Value<T>(), range);
+    return Child(name).Value(range);
   }
   /// As Optional, also failing when a present value lies outside `range`.
   template <class T>
   T Optional(std::string_view name, T fallback, ValueRange<T> range) const {
     auto child = OptionalChild(name);
-    return child ? child->CheckRange(child->Value<T>(), range) : fallback;
+    return child ? child->Value(range) : fallback;
   }
 
   /// This string value looked up by name in `names`; fails on an unknown name.
@@ -112,6 +113,8 @@ class DataNode {
 
  private:
   friend class DataDocument;
+struct Vector2;
+struct Vector3;
   DataNode(const DataDocument* document, const nlohmann::ordered_json* value, std::string path);
 
   std::string MemberPath(std::string_view name) const;
@@ -140,6 +143,10 @@ template <>
 std::vector<float> DataNode::Value<std::vector<float>>() const;
 template <>
 std::vector<std::string> DataNode::Value<std::vector<std::string>>() const;
+template <>
+Vector2 DataNode::Value<Vector2>() const;
+template <>
+Vector3 DataNode::Value<Vector3>() const;
 
 extern template int DataNode::CheckRange<int>(int, ValueRange<int>) const;
 extern template float DataNode::CheckRange<float>(float, ValueRange<float>) const;

@@ -54,7 +54,9 @@ int AnimationCurve::AddKey(Keyframe key) {
   const auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
                                    [](const Keyframe& k, float t) { return k.time < t; });
   if (at != _keys.end() && at->time == key.time) return -1;
-  return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+  const auto index = at - _keys.begin();
+  _keys.insert(at, key);
+  return static_cast<int>(index);
 }
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {

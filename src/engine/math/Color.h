@@ -36,7 +36,7 @@ struct Color {
   /// included, is below this.
   static constexpr float kEqualSqrEpsilon = 1e-10f;
 
-  /// `a` to `b` channel by channel, alpha included; `t` clamped to [0, 1].
+  /// `from` to `to` channel by channel, alpha included; `t` clamped to [0, 1].
   static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
   static constexpr Color LerpUnclamped(Color from, Color to, float t) {
     return Color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,

@@ -5,13 +5,16 @@ namespace engine {
 namespace {
 
 // Below this cosine of x the Euler decomposition is in gimbal lock: y and z turn about
-// the same axis and only their difference is known. Chosen so that float noise in the
-// matrix, amplified by 1 / cos x just above it, costs about as much as folding z into
-// y just below it (a few hundredths of a degree either way).
-constexpr double kGimbalLockCosine = 3e-4;
+// the same axis, and z is taken as 0. Folding z into y costs at most this times pi
+// radians; anything larger than float noise in the quaternion would do.
+constexpr double kGimbalLockCosine = 1e-5;
+
+// Above this cosine of x, y comes straight from the third column of the matrix; below
+// it that column is too short to give y precisely (see eulerAngles).
+constexpr double kSteepCosine = 0.5;
 
 // Beyond this cosine two rotations are so close that slerp's 1 / sin(angle) would
-// amplify rounding; a normalized lerp is then just as exact.
+// amplify rounding; a normalized lerp is then just as accurate.
 constexpr float kSlerpLinearCosine = 0.9995f;
 
 float WrapDegrees(double radians) {
@@ -70,10 +73,11 @@ Quaternion Quaternion::AngleAxis(float angleDegrees, Vector3 axis) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-  // Double here: the decomposition divides by cos x, which amplifies float noise.
+  // Double here: near the vertical the decomposition divides by cos x.
   const Quaternion q = normalized();
   const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-  // Entries of the rotation matrix Ry * Rx * Rz, whose row 1 and column 2 give x.
+  // Entries of the rotation matrix Ry * Rx * Rz:
+  //   m12 = -sin x,  (m10, m11) = cos x (sin z, cos z),  (m02, m22) = cos x (sin y, cos y).
   const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
   const double m02 = 2.0 * (qx * qz + qy * qw);
   const double m10 = 2.0 * (qx * qy + qz * qw);
@@ -84,10 +88,20 @@ Vector3 Quaternion::eulerAngles() const {
 
   const double cosX = std::sqrt(m10 * m10 + m11 * m11);
   const double angleX = std::atan2(-m12, cosX);
-  if (cosX > kGimbalLockCosine) {
-    return Vector3(WrapDegrees(angleX), WrapDegrees(std::atan2(m02, m22)), WrapDegrees(std::atan2(m10, m11)));
+  const double angleZ = cosX > kGimbalLockCosine ? std::atan2(m10, m11) : 0.0;
+  double angleY = 0.0;
+  if (cosX > kSteepCosine) {
+    angleY = std::atan2(m02, m22);
+  } else {
+    // Near the vertical z is imprecise, and y must make up for its error, or the
+    // angles would describe another rotation. The first column depends only on the
+    // combination of y and z: (m00, -m20) = [[A, B], [-B, A]] (cos y, sin y) with
+    // A = cos z, B = sin x sin z.
+    const double a = std::cos(angleZ);
+    const double b = -m12 * std::sin(angleZ);
+    angleY = std::atan2(b * m00 - a * m20, a * m00 + b * m20);
   }
-  return Vector3(WrapDegrees(angleX), WrapDegrees(std::atan2(-m20, m00)), 0.0f);
+  return Vector3(WrapDegrees(angleX), WrapDegrees(angleY), WrapDegrees(angleZ));
 }
 
 void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
@@ -141,7 +155,7 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
   const float angle = Angle(from, to);
   // Exactly `to` on arrival, so that loops waiting for it end.
-  if (angle <= maxDegreesDelta) return to;
+  if (angle == 0.0f || angle <= maxDegreesDelta) return to;
   return SlerpUnclamped(from, to, maxDegreesDelta / angle);
 }
 

@@ -44,7 +44,7 @@ TEST(QuaternionTest, EulerAppliesZThenXThenY) {
   EXPECT_TRUE(VectorNear(Quaternion::Euler(90, 0, 90) * Vector3::right, Vector3::forward));
   EXPECT_TRUE(VectorNear(Quaternion::Euler(90, 90, 0) * Vector3::up, Vector3::right));
   EXPECT_TRUE(VectorNear(Quaternion::Euler(0, 90, 90) * Vector3::right, Vector3::up));
-  EXPECT_TRUE(VectorNear(Quaternion::Euler(0, 90, 90) * Vector3::up, Vector3::back));
+  EXPECT_TRUE(VectorNear(Quaternion::Euler(0, 90, 90) * Vector3::up, Vector3::forward));
   const Quaternion composed = Quaternion::AngleAxis(45, Vector3::up) * Quaternion::AngleAxis(30, Vector3::right) *
                               Quaternion::AngleAxis(60, Vector3::forward);
   EXPECT_TRUE(SameRotation(Quaternion::Euler(30, 45, 60), composed));
@@ -86,11 +86,21 @@ TEST(QuaternionTest, EulerAnglesOfEquivalentAnglesAreCanonical) {
   }
 }
 
-TEST(QuaternionTest, GimbalLockKeepsTheRotation) {
-  for (const Vector3 euler : {Vector3(90, 30, 20), Vector3(-90, 10, 70), Vector3(90.001f, 0, 45)}) {
+TEST(QuaternionTest, EulerAnglesAtAndNearGimbalLockDescribeTheSameRotation) {
+  // Near x = +-90 the split between y and z is ill-conditioned; the angles must still
+  // give back the rotation.
+  const Vector3 cases[] = {
+      {90, 30, 20}, {-90, 10, 70}, {90.001f, 0, 45}, {89.99f, 30, 20}, {-89.995f, 200, 100}, {89.9f, -150, 170},
+  };
+  for (const Vector3& euler : cases) {
     SCOPED_TRACE(testing::PrintToString(euler));
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(Quaternion::Euler(euler).eulerAngles()), Quaternion::Euler(euler), 0.05f));
+    const Quaternion q = Quaternion::Euler(euler);
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(q.eulerAngles()), q, 0.005f));
   }
+  const Vector3 locked = Quaternion::Euler(90, 30, 20).eulerAngles();
+  EXPECT_NEAR(locked.x, 90.0f, 1e-3f);
+  EXPECT_NEAR(locked.y, 10.0f, 1e-3f);
+  EXPECT_EQ(locked.z, 0.0f);
 }
 
 TEST(QuaternionTest, InverseUndoesTheRotation) {
@@ -148,6 +158,8 @@ TEST(QuaternionTest, RotateTowardsStepsByAtMostTheGivenDegrees) {
   Quaternion current = from;
   for (int step = 0; step < 9; ++step) current = Quaternion::RotateTowards(current, to, 10);
   EXPECT_TRUE(SameRotation(current, to));
+  EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(from, to, -10), Quaternion::Euler(0, -10, 0)));
+  EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(to, to, -10), to));
 }
 
 TEST(QuaternionTest, LookRotationPointsForwardWithUpKeptUp) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bar/Dish.h"
+#include "bar/Ingredient.h"
+#include "bar/IngredientStorageData.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace game {
+
+/// The player's progress with one catalogue dish, kept in PlayerData::DishData under the
+/// dish's SaveKey(). A value: every change builds a new record and writes it back.
+struct DishStorageData {
+  DishStorageData() = default;
+  /// A negative level becomes 0.
+  DishStorageData(const game::Dish* dish, std::int32_t level, std::int32_t cookedAmount, bool unlocked, bool discovered,
+                  bool isNew)
+      : Dish(dish),
+        Level(std::max(level, 0)),
+        CookedAmount(cookedAmount),
+        Unlocked(unlocked),
+        Discovered(discovered),
+        IsNew(isNew) {}
+
+  /// The catalogue entry (owned by the catalogue); not stored, restored by the load.
+  const game::Dish* Dish = nullptr;
+  /// Upgrade level, 0 for a new dish.
+  std::int32_t Level = 0;
+  /// Carried over by every rewrite; nothing in the bar raises it, the hat rules read it.
+  std::int32_t CookedAmount = 0;
+  bool Unlocked = false;
+  /// Every ingredient of the recipe has been received at least once.
+  bool Discovered = false;
+  /// Discovered and not yet looked at in the menu book.
+  bool IsNew = false;
+};
+
+/// True when every ingredient of `dish`'s recipe has a stock record in `fishData` with
+/// TotalCaught other than 0; an empty recipe is always discovered.
+inline bool GetDiscovered(const Dish& dish, const std::map<std::string, IngredientStorageData>& fishData) {
+  for (const Dish::IngredientCount& line : dish.Receip()) {
+    const auto record = fishData.find(line.Ingredient()->SaveKey());
+    if (record == fishData.end() || record->second.TotalCaught == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace game

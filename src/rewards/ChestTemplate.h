@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rewards/Chest.h"
+
+#include <vector>
+
+namespace game {
+
+/// How one reward slot rolls its chest. Designer data, read-only once loaded.
+struct ChestTemplate {
+  /// An integer range drawn from x up to y - 1 (y excluded; x when y equals x).
+  struct Range {
+    int x = 0;
+    int y = 0;
+  };
+
+  ChestType _type = ChestType::Default;
+  /// Pay only one of the enabled categories, chosen at random.
+  bool _choseOnlyOne = false;
+  Range _money;
+  Range _gems;
+  /// Number of random ingredient units.
+  Range _fishAmount;
+  /// Ingredient ids always added.
+  std::vector<int> _importantFish;
+  /// Number of random hats.
+  Range _hatsAmount;
+  /// Hat ids always added.
+  std::vector<int> _importantHats;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "scenes/Catalogues.h"
+
+#include "bar/CustomerSpawnerPresetLoader.h"
+#include "bar/FoodCatalogueLoader.h"
+#include "dive/FishLoader.h"
+#include "economy/EquipmentCatalogueLoader.h"
+#include "engine/core/Log.h"
+#include "engine/data/IdIndex.h"
+#include "engine/data/SpriteNames.h"
+#include "engine/data/TranslationKeys.h"
+#include "quests/QuestLibraryLoader.h"
+#include "rewards/SkinsDataLoader.h"
+
+namespace game {
+
+Catalogues Catalogues::Load(const std::filesystem::path& dataDir) {
+  return Load([&](const std::string& file) {
+    // Errors name the file as "data/<name>" wherever the directory is.
+    const std::string name = file.substr(file.find('/') + 1);
+    return engine::DataDocument::FromFile(dataDir / name, file);
+  });
+}
+
+Catalogues Catalogues::Load(const DocumentOpener& open) {
+  const auto spritesFile = open("data/sprites.json");
+  const auto textsFile = open("data/translations.json");
+  const auto ingredientsFile = open("data/ingredients.json");
+  const auto fishFile = open("data/fish.json");
+  const auto dishesFile = open("data/dishes.json");
+  const auto equipmentFile = open("data/equipment.json");
+  const auto customersFile = open("data/customers.json");
+  const auto hatsFile = open("data/hats.json");
+  const auto questsFile = open("data/quests.json");
+
+  const engine::NameSet sprites = engine::LoadSpriteNames(*spritesFile);
+  const engine::NameSet texts = engine::LoadTranslationKeys(*textsFile);
+  const engine::DataTables tables{sprites, texts};
+
+  Catalogues catalogues;
+  engine::IdIndex<Ingredient> ingredientIds("ingredient");
+  auto plain = LoadIngredients(ingredientsFile->Root(), tables, ingredientIds);
+  auto fish = LoadFish(fishFile->Root(), tables, ingredientIds);
+  auto dishes = LoadDishes(dishesFile->Root(), tables, ingredientIds);
+  engine::IdIndex<Dish> dishIds("dish");
+  const auto dishEntries = dishesFile->Root().Array("dishes");
+  for (std::size_t i = 0; i < dishes.size(); ++i) dishIds.Add(dishEntries[i], "id", dishes[i]->_id, dishes[i].get());
+
+  const std::size_t fishCount = fish.size();
+  const std::size_t plainCount = plain.size();
+  const std::size_t dishCount = dishes.size();
+  // Catalogue order: the fish first, then the plain ingredients.
+  std::vector<std::unique_ptr<Ingredient>> ingredients;
+  for (auto& item : fish) ingredients.push_back(std::move(item));
+  for (auto& item : plain) ingredients.push_back(std::move(item));
+  catalogues._ingredientsPreset = IngredientsPreset(std::move(ingredients), std::move(dishes));
+
+  catalogues._equipment = LoadEquipmentCatalogue(equipmentFile->Root(), tables);
+  catalogues._customerSpawnerPreset = LoadCustomerSpawnerPreset(customersFile->Root());
+  catalogues._skinsData = LoadSkinsData(hatsFile->Root(), tables);
+  catalogues._questLibrary = LoadQuestLibrary(questsFile->Root(), tables,
+                                              {ingredientIds, dishIds, catalogues._equipment, catalogues._skinsData});
+
+  for (const auto* file : {&spritesFile, &textsFile, &ingredientsFile, &fishFile, &dishesFile, &equipmentFile,
+                           &customersFile, &hatsFile, &questsFile}) {
+    (*file)->CheckAllRead();
+  }
+  engine::Log::Info("Catalogues loaded: {} fish, {} ingredients, {} dishes, {} hats, {} quest lists, {} sprites, {} texts",
+                    fishCount, plainCount, dishCount, catalogues._skinsData.Count(),
+                    catalogues._questLibrary.Lists().size(), sprites.Size(), texts.Size());
+  return catalogues;
+}
+
+}  // namespace game

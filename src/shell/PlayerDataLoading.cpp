@@ -1,0 +1,136 @@
+#include "shell/PlayerDataLoading.h"
+
+#include "bar/IngredientsPreset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/json/JsonError.h"
+#include "engine/prefs/Backups.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "shell/PlayerDataJson.h"
+#include "shell/PlayerDataLoadError.h"
+#include "shell/PlayerDataSaver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+using engine::Log;
+
+std::unique_ptr<PlayerData> ReadStoredRecord(int memoryMb) {
+  const std::string* stored = engine::PlayerPrefs::Store().FindString(PlayerDataSaver::kSaveKey);
+  auto data = std::make_unique<PlayerData>();
+  if (!stored || stored->empty()) {
+    data->GraphicsPreset = GraphicsPresetForMemory(memoryMb);
+    return data;
+  }
+  try {
+    engine::FromJson(*stored, *data);
+  } catch (const engine::JsonError& error) {
+    // Keep the text before anything can write over it: the next save would replace it.
+    try {
+      const std::string kept = engine::PlayerPrefs::SaveBackups().Keep("PlayerDataSave.json", *stored);
+      Log::Error("The saved player record could not be read ({}); a copy was kept at {}", error.what(), kept);
+      throw PlayerDataLoadError(
+          fmt::format("Your saved game could not be read ({}). A copy of it was kept at {}.", error.what(), kept),
+          error.what(), kept);
+    } catch (const std::filesystem::filesystem_error& backupError) {
+      Log::Error("The saved player record could not be read ({}), and keeping a copy failed: {}", error.what(),
+                 backupError.what());
+      throw PlayerDataLoadError(fmt::format("Your saved game could not be read ({}), and a copy could not be kept "
+                                            "({}). It is still stored as it was.",
+                                            error.what(), backupError.what()),
+                                error.what(), std::nullopt);
+    }
+  }
+  return data;
+}
+
+// Only what is null is repaired: a stored empty list is the player's, not a gap.
+void RepairMissingParts(PlayerData& data, const engine::DateTime& utcNow) {
+  if (!data.Chests) data.Chests.emplace();
+  if (!data.HatChests) data.HatChests.emplace();
+  if (!data.LastLogin) data.LastLogin = utcNow.AddDays(-365).ToIsoString();
+  if (!data.SushiResults) data.SushiResults.emplace();
+  if (!data.AvailableSubmarines) data.AvailableSubmarines.emplace();
+  if (!data.FishData) data.FishData.emplace();
+  if (!data.DishData) data.DishData.emplace();
+  if (!data.Quests) data.Quests.emplace();
+  if (!data.QuestSaveData) data.QuestSaveData.emplace();
+  if (!data.Money) data.Money.emplace();
+  if (!data.HatsUnlocked) data.HatsUnlocked = std::vector<bool>{true};
+  if (!data.AchievementsData) data.AchievementsData.emplace();
+}
+
+void LoadDailyReward(PlayerData& data, const engine::DateTime& utcNow) {
+  if (!data.DailyReward.TryGetDate()) data.DailyReward = DailyRewardData(-1, utcNow.AddDays(-2));
+  const std::optional<engine::DateTime> date = data.DailyReward.TryGetDate();
+  Log::Info("{}date: {}", date ? "True" : "False", date ? date->ToIsoString() : std::string());
+  Log::Info("LOADED DAILY REWARD DATA");
+}
+
+void MergeIngredients(PlayerData& data, const IngredientsPreset& catalogue) {
+  auto& records = *data.FishData;
+  for (const Ingredient* ingredient : catalogue.Ingredients()) {
+    const std::string key = ingredient->SaveKey();
+    const auto stored = records.find(key);
+    if (stored == records.end()) {
+      records.insert_or_assign(key, IngredientStorageData(ingredient, 0, 0, 0));
+    } else {
+      const IngredientStorageData& old = stored->second;
+      stored->second = IngredientStorageData(ingredient, std::max(old.Amount, 0), std::max(old.TotalCaught, 0),
+                                             std::max(old.MaxStarsAmount, 0));
+    }
+  }
+  Log::Info("LOADED INGREDIENTS DATA");
+}
+
+void MergeDishes(PlayerData& data, const IngredientsPreset& catalogue) {
+  auto& records = *data.DishData;
+  for (const Dish* dish : catalogue.Dish()) {
+    const std::string key = dish->SaveKey();
+    const auto stored = records.find(key);
+    if (stored == records.end()) {
+      const bool discovered = GetDiscovered(*dish, *data.FishData);
+      records.insert_or_assign(key, DishStorageData(dish, 0, 0, dish->_unlocked, discovered, false));
+    } else {
+      const DishStorageData& old = stored->second;
+      stored->second = DishStorageData(dish, old.Level, old.CookedAmount, old.Unlocked, old.Discovered, old.IsNew);
+    }
+  }
+  Log::Info("LOADED DISH DATA");
+}
+
+}  // namespace
+
+std::int32_t GraphicsPresetForMemory(int memoryMb) {
+  const float gigabytes = static_cast<float>(memoryMb) / 1000.0f;
+  if (gigabytes > 8) return 0;
+  if (gigabytes > 3) return 1;
+  if (gigabytes > 1) return 2;
+  if (gigabytes > 0) return 3;
+  return 4;
+}
+
+void LoadPlayerData(const PlayerDataCatalogues& catalogues, int memoryMb) {
+  if (!catalogues.possibleFish) throw std::logic_error("PlayerDataLoader: _possibleFish is not set");
+
+  Log::Info("RAM amount: {}", memoryMb / 1000);
+  std::unique_ptr<PlayerData> loaded = ReadStoredRecord(memoryMb);
+  PlayerData::Instance = std::move(loaded);
+  PlayerData& data = *PlayerData::Instance;
+
+  const engine::DateTime utcNow = engine::Time::UtcNow();
+  RepairMissingParts(data, utcNow);
+  LoadDailyReward(data, utcNow);
+  MergeIngredients(data, *catalogues.possibleFish);
+  MergeDishes(data, *catalogues.possibleFish);
+  Log::Warning("||> LOADED ALL DATA! GOOD TO GO! <||");
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "engine/prefs/Backups.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Big enough that one flush spans many pages, so a kill can land inside it.
+std::string Payload(std::int32_t n) { return std::string(40'000, static_cast<char>('a' + n % 26)) + std::to_string(n); }
+
+// The child: continue from the stored count, save forever, report every save that returned.
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& db, const std::filesystem::path& backups, int report) {
+  engine::Backups unusedBackups(backups);
+  engine::PrefsStore store(db, unusedBackups);
+  for (std::int32_t n = store.GetInt("n") + 1;; ++n) {
+    store.SetInt("n", n);
+    store.SetFloat("half", static_cast<float>(n) * 0.5f);
+    store.SetString("text", Payload(n));
+    if (n % 2 == 1) {
+      store.SetInt("odd", n);
+    } else {
+      store.DeleteKey("odd");
+    }
+    if (!store.Flush()) ::_exit(2);
+    if (::write(report, &n, sizeof n) != sizeof n) ::_exit(3);
+  }
+}
+
+std::string IntegrityCheck(const std::filesystem::path& db) {
+  sqlite3* handle = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* check = nullptr;
+    result = "cannot run";
+    if (sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    }
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(handle);
+  return result;
+}
+
+TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
+  constexpr int kKills = 220;
+  test::TempDirectory dir;
+  const auto db = dir / "prefs.sqlite";
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  // Up to 8 ms: the child is sometimes still opening (recovering the journal) and
+  // otherwise somewhere in a save.
+  std::uniform_int_distribution<int> delayMicros(0, 8000);
+  std::int32_t committed = 0;
+  int killsDuringSaves = 0;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", kill " << kill);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      SaveUntilKilled(db, dir / "backups", fds[1]);
+    }
+    ::close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+    std::int32_t lastReturned = committed;
+    std::int32_t reported = 0;
+    bool anyReport = false;
+    while (::read(fds[0], &reported, sizeof reported) == sizeof reported) {
+      lastReturned = reported;
+      anyReport = true;
+    }
+    ::close(fds[0]);
+    if (anyReport) ++killsDuringSaves;
+
+    ASSERT_EQ(IntegrityCheck(db), "ok");
+    engine::Backups backups(dir / "backups");
+    engine::PrefsStore store(db, backups);
+    ASSERT_FALSE(store.OpenProblem()) << *store.OpenProblem();
+    const std::int32_t n = store.GetInt("n");
+    ASSERT_TRUE(n == lastReturned || n == lastReturned + 1) << "stored " << n << ", last returned " << lastReturned;
+    if (n > 0) {
+      // Every key of the flush, or none of them.
+      EXPECT_EQ(store.GetFloat("half"), static_cast<float>(n) * 0.5f);
+      EXPECT_EQ(store.GetString("text"), Payload(n));
+      EXPECT_EQ(store.HasKey("odd"), n % 2 == 1);
+      if (n % 2 == 1) EXPECT_EQ(store.GetInt("odd"), n);
+    }
+    committed = n;
+  }
+  // Most kills must have hit a running save loop, or the test proved little.
+  EXPECT_GT(killsDuringSaves, kKills / 2);
+  EXPECT_GT(committed, kKills);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Backups.h"
+#include "engine/prefs/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using engine::Backups;
+using engine::PrefsStore;
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<PrefsStore> OpenStore() { return std::make_unique<PrefsStore>(_dir / "prefs.sqlite", _backups); }
+
+  test::TempDirectory _dir;
+  Backups _backups{_dir / "backups"};
+};
+
+TEST(PrefsStoreInMemory, KeepsEachValueWithItsTypeAndGivesDefaultsOtherwise) {
+  PrefsStore store;
+  store.SetInt("i", -7);
+  store.SetFloat("f", 0.1f);
+  store.SetString("s", "text");
+
+  EXPECT_EQ(store.GetInt("i"), -7);
+  EXPECT_EQ(store.GetFloat("f"), 0.1f);
+  EXPECT_EQ(store.GetString("s"), "text");
+  // Reading a key as another type, or a missing key, gives the caller's default.
+  EXPECT_EQ(store.GetInt("f", 5), 5);
+  EXPECT_EQ(store.GetFloat("s", 2.5f), 2.5f);
+  EXPECT_EQ(store.GetString("i", "none"), "none");
+  EXPECT_EQ(store.GetInt("missing", 3), 3);
+
+  // Setting another type replaces the value and its type.
+  store.SetString("i", "now text");
+  EXPECT_EQ(store.GetInt("i", -1), -1);
+  EXPECT_EQ(store.GetString("i"), "now text");
+
+  store.DeleteKey("s");
+  EXPECT_FALSE(store.HasKey("s"));
+  EXPECT_EQ(store.GetString("s", "gone"), "gone");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.PendingChanges(), 0u);
+}
+
+TEST_F(PrefsStoreTest, ValuesSurviveAReopenExactly) {
+  const std::string text("multi\0line\n\xF0\x9F\x90\x9F text", 20);
+  {
+    auto store = OpenStore();
+    store->SetInt("min", std::numeric_limits<std::int32_t>::min());
+    store->SetInt("max", std::numeric_limits<std::int32_t>::max());
+    store->SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    store->SetFloat("third", 1.0f / 3.0f);
+    store->SetString("text", text);
+    store->SetString("looks like a number", "42");
+    ASSERT_TRUE(store->Flush());
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("min"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store->GetInt("max"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store->GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(store->GetFloat("third"), 1.0f / 3.0f);
+  EXPECT_EQ(store->GetString("text"), text);
+  // Stored as text, so it must not come back as an integer.
+  EXPECT_EQ(store->GetString("looks like a number"), "42");
+  EXPECT_FALSE(store->HasKey("never set"));
+  EXPECT_FALSE(store->OpenProblem());
+}
+
+TEST_F(PrefsStoreTest, DeletedKeysStayDeletedAndUnflushedChangesNeverReachTheFile) {
+  {
+    auto store = OpenStore();
+    store->SetInt("kept", 1);
+    store->SetInt("deleted", 2);
+    store->SetInt("deleted then set again", 3);
+    ASSERT_TRUE(store->Flush());
+    store->DeleteKey("deleted");
+    store->DeleteKey("deleted then set again");
+    store->SetInt("deleted then set again", 4);
+    ASSERT_TRUE(store->Flush());
+    store->SetInt("kept", 99);
+    store->SetInt("never flushed", 5);
+  }
+  auto store = OpenStore();
+  EXPECT_FALSE(store->HasKey("deleted"));
+  EXPECT_EQ(store->GetInt("deleted then set again"), 4);
+  EXPECT_EQ(store->GetInt("kept"), 1);
+  EXPECT_FALSE(store->HasKey("never flushed"));
+}
+
+// Makes every write beyond `bytes` of any file fail, as a full disk does; root is not exempt.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &_previous);
+    rlimit limit = _previous;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { Lift(); }
+  void Lift() {
+    if (_lifted) return;
+    ::setrlimit(RLIMIT_FSIZE, &_previous);
+    std::signal(SIGXFSZ, _previousHandler);
+    _lifted = true;
+  }
+
+ private:
+  rlimit _previous{};
+  void (*_previousHandler)(int) = nullptr;
+  bool _lifted = false;
+};
+
+TEST_F(PrefsStoreTest, AFailedFlushKeepsEveryValueAndTheNextFlushWritesThem) {
+  auto log = std::make_shared<engine::LogCapture>();
+  engine::Log::AddSink(log);
+  auto store = OpenStore();
+  store->SetString("record", "old record");
+  store->SetInt("count", 1);
+  store->SetInt("doomed", 7);
+  ASSERT_TRUE(store->Flush());
+
+  store->SetString("record", std::string(2'000'000, 'x'));
+  store->SetInt("count", 2);
+  store->DeleteKey("doomed");
+  {
+    FileSizeLimit full(std::filesystem::file_size(_dir / "prefs.sqlite-wal") + 4096);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->LastFlushFailed());
+    ASSERT_TRUE(store->LastFlushError());
+    EXPECT_TRUE(log->Contains("saving failed", engine::LogLevel::Error));
+    // A second attempt while the disk is still full fails the same way and loses nothing.
+    EXPECT_FALSE(store->Flush());
+  }
+  EXPECT_EQ(store->GetString("record").size(), 2'000'000u);
+  EXPECT_EQ(store->GetInt("count"), 2);
+  EXPECT_FALSE(store->HasKey("doomed"));
+  {
+    // The file still holds the last good flush, whole.
+    auto reader = OpenStore();
+    EXPECT_EQ(reader->GetString("record"), "old record");
+    EXPECT_EQ(reader->GetInt("count"), 1);
+    EXPECT_EQ(reader->GetInt("doomed"), 7);
+  }
+
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(store->LastFlushFailed());
+  store.reset();
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetString("record").size(), 2'000'000u);
+  EXPECT_EQ(reopened->GetInt("count"), 2);
+  EXPECT_FALSE(reopened->HasKey("doomed"));
+  engine::Log::RemoveSink(log);
+}
+
+TEST_F(PrefsStoreTest, CommitsLeaveTheDatabaseFileAloneUntilACheckpoint) {
+  auto store = OpenStore();
+  // Far more than the thousand pages after which SQLite would checkpoint by itself.
+  store->SetString("big", std::string(8'000'000, 'b'));
+  ASSERT_TRUE(store->Flush());
+
+  const auto copyOfFileAlone = [this](const char* name) {
+    std::filesystem::copy_file(_dir / "prefs.sqlite", _dir / name);
+    Backups unused{_dir / "unused"};
+    return PrefsStore(_dir / name, unused).HasKey("big");
+  };
+  EXPECT_FALSE(copyOfFileAlone("before.sqlite"));
+  store->Checkpoint();
+  EXPECT_TRUE(copyOfFileAlone("after.sqlite"));
+}
+
+TEST_F(PrefsStoreTest, ADamagedFileIsMovedToBackupsAndAFreshStoreStarts) {
+  const std::string garbage = "this was never a database, but it is the player's file";
+  test::WriteFile(_dir / "prefs.sqlite", garbage);
+  test::WriteFile(_dir / "prefs.sqlite-wal", "stale journal");
+
+  auto store = OpenStore();
+  ASSERT_TRUE(store->OpenProblem());
+  EXPECT_NE(store->OpenProblem()->find("backups"), std::string::npos) << *store->OpenProblem();
+  store->SetInt("fresh", 1);
+  EXPECT_TRUE(store->Flush());
+
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(_dir / "backups")) {
+    kept.push_back(entry.path().filename().string());
+    if (entry.path().filename().string().ends_with("-prefs.sqlite")) {
+      EXPECT_EQ(test::ReadFile(entry.path()), garbage);
+    }
+  }
+  ASSERT_EQ(kept.size(), 2u);
+  std::sort(kept.begin(), kept.end());
+  // One stamp for the set: the journal stays paired with its file.
+  EXPECT_EQ(kept[0].substr(0, kept[0].find('-')), kept[1].substr(0, kept[1].find('-')));
+  EXPECT_TRUE(kept[0].ends_with("-prefs.sqlite"));
+  EXPECT_TRUE(kept[1].ends_with("-prefs.sqlite-wal"));
+}
+
+}  // namespace
