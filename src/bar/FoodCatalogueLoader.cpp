@@ -46,9 +46,8 @@ std::vector<std::unique_ptr<Ingredient>> LoadIngredients(const engine::DataNode&
 }
 
 std::vector<std::unique_ptr<Dish>> LoadDishes(const engine::DataNode& root, const engine::DataTables& tables,
-                                              const engine::IdIndex<Ingredient>& ingredients) {
+                                              const engine::IdIndex<Ingredient>& ingredients, engine::IdIndex<Dish>& index) {
   std::vector<std::unique_ptr<Dish>> dishes;
-  engine::IdIndex<Dish> dishIds("dish");
   for (const engine::DataNode& entry : root.Array("dishes")) {
     auto dish = std::make_unique<Dish>();
     dish->_id = entry.Required<int>("id", {0, 1000000});
@@ -71,7 +70,7 @@ std::vector<std::unique_ptr<Dish>> LoadDishes(const engine::DataNode& root, cons
       }
       dish->_receip.emplace_back(&ingredient, line.Optional<int>("amount", 1, kRecipeAmount));
     }
-    dishIds.Add(entry, "id", dish->_id, dish.get());
+    index.Add(entry, "id", dish->_id, dish.get());
     dishes.push_back(std::move(dish));
   }
   return dishes;

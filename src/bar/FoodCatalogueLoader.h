@@ -21,8 +21,9 @@ void ReadIngredientInfo(const engine::DataNode& entry, const engine::DataTables&
 std::vector<std::unique_ptr<Ingredient>> LoadIngredients(const engine::DataNode& root, const engine::DataTables& tables,
                                                          engine::IdIndex<Ingredient>& index);
 
-/// The dishes of data/dishes.json ({ "dishes": [...] }); recipes name ingredients of `ingredients` by id.
+/// The dishes of data/dishes.json ({ "dishes": [...] }), each registered in `index`;
+/// recipes name ingredients of `ingredients` by id.
 std::vector<std::unique_ptr<Dish>> LoadDishes(const engine::DataNode& root, const engine::DataTables& tables,
-                                              const engine::IdIndex<Ingredient>& ingredients);
+                                              const engine::IdIndex<Ingredient>& ingredients, engine::IdIndex<Dish>& index);
 
 }  // namespace game

@@ -40,10 +40,8 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
   engine::IdIndex<Ingredient> ingredientIds("ingredient");
   auto plain = LoadIngredients(ingredientsFile->Root(), tables, ingredientIds);
   auto fish = LoadFish(fishFile->Root(), tables, ingredientIds);
-  auto dishes = LoadDishes(dishesFile->Root(), tables, ingredientIds);
   engine::IdIndex<Dish> dishIds("dish");
-  const auto dishEntries = dishesFile->Root().Array("dishes");
-  for (std::size_t i = 0; i < dishes.size(); ++i) dishIds.Add(dishEntries[i], "id", dishes[i]->_id, dishes[i].get());
+  auto dishes = LoadDishes(dishesFile->Root(), tables, ingredientIds, dishIds);
 
   const std::size_t fishCount = fish.size();
   const std::size_t plainCount = plain.size();

@@ -17,7 +17,7 @@ PlayerDataLoader::PlayerDataLoader() {
 }
 
 engine::Task<void> PlayerDataLoader::Load() {
-  LoadPlayerData({_possibleFish}, memory);
+  LoadPlayerData({_possibleFish, _questLibrary, _skinsData}, memory);
   co_return;
 }
 

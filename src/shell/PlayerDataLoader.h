@@ -6,6 +6,8 @@
 namespace game {
 
 class IngredientsPreset;
+class QuestLibrary;
+class SkinsData;
 
 /// The loading scene's component that reads the player record at boot.
 class PlayerDataLoader : public engine::Behaviour {
@@ -19,8 +21,11 @@ class PlayerDataLoader : public engine::Behaviour {
   /// else went wrong.
   engine::Task<void> Load();
 
-  /// The food catalogue; owned by the scene's data.
+  // Catalogues, owned by the scene's data.
   const IngredientsPreset* _possibleFish = nullptr;
+  const QuestLibrary* _questLibrary = nullptr;
+  /// The hats catalogue; the load numbers its entries.
+  SkinsData* _skinsData = nullptr;
 
   /// Total device memory in megabytes.
   int memory = 4096;

@@ -1,6 +1,8 @@
 #include "shell/PlayerDataLoading.h"
 
 #include "bar/IngredientsPreset.h"
+#include "quests/QuestLibrary.h"
+#include "rewards/SkinsData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonError.h"
@@ -106,6 +108,33 @@ void MergeDishes(PlayerData& data, const IngredientsPreset& catalogue) {
   Log::Info("LOADED DISH DATA");
 }
 
+// Quest ids are positions: a list that grew gets the new quests' default statuses
+// appended, and statuses beyond a list that shrank stay stored.
+void MergeQuests(PlayerData& data, const QuestLibrary& library) {
+  for (QuestList* list : library.Lists()) {
+    const std::vector<Quest*> quests = list->Quests();
+    auto [entry, created] = data.Quests->try_emplace(list->Name());
+    std::vector<QuestStatus>& statuses = entry->second;
+    if (created) {
+      for (const Quest* quest : quests) statuses.push_back(quest->DefaultStats());
+    }
+    for (std::size_t i = 0; i < quests.size(); ++i) {
+      if (statuses.size() < i + 1) statuses.push_back(quests[i]->DefaultStats());
+      quests[i]->SetUp(*list, static_cast<int>(i));
+    }
+    auto& progress = (*data.QuestSaveData)[list->Name()];
+    if (!progress) {
+      progress.emplace();
+      for (const Quest* quest : quests) {
+        if (statuses[static_cast<std::size_t>(quest->Id())] == QuestStatus::Active) {
+          progress->insert_or_assign(quest->Id(), quest->Progress());
+        }
+      }
+    }
+  }
+  Log::Info("LOADED QUESTS DATA");
+}
+
 }  // namespace
 
 std::int32_t GraphicsPresetForMemory(int memoryMb) {
@@ -119,8 +148,11 @@ std::int32_t GraphicsPresetForMemory(int memoryMb) {
 
 void LoadPlayerData(const PlayerDataCatalogues& catalogues, int memoryMb) {
   if (!catalogues.possibleFish) throw std::logic_error("PlayerDataLoader: _possibleFish is not set");
+  if (!catalogues.questLibrary) throw std::logic_error("PlayerDataLoader: _questLibrary is not set");
+  if (!catalogues.hats) throw std::logic_error("PlayerDataLoader: _skinsData is not set");
 
   Log::Info("RAM amount: {}", memoryMb / 1000);
+  catalogues.hats->SetUp();
   std::unique_ptr<PlayerData> loaded = ReadStoredRecord(memoryMb);
   PlayerData::Instance = std::move(loaded);
   PlayerData& data = *PlayerData::Instance;
@@ -130,6 +162,7 @@ void LoadPlayerData(const PlayerDataCatalogues& catalogues, int memoryMb) {
   LoadDailyReward(data, utcNow);
   MergeIngredients(data, *catalogues.possibleFish);
   MergeDishes(data, *catalogues.possibleFish);
+  MergeQuests(data, *catalogues.questLibrary);
   Log::Warning("||> LOADED ALL DATA! GOOD TO GO! <||");
 }
 

@@ -5,10 +5,15 @@
 namespace game {
 
 class IngredientsPreset;
+class QuestLibrary;
+class SkinsData;
 
-/// The catalogues the load merges into the player record; owned by the caller.
+/// The catalogues the load merges into the player record; owned by the caller. The load
+/// numbers the hats and binds every quest to its list, the only changes it makes to them.
 struct PlayerDataCatalogues {
   const IngredientsPreset* possibleFish = nullptr;
+  const QuestLibrary* questLibrary = nullptr;
+  SkinsData* hats = nullptr;
 };
 
 /// The quality step for a new player on a device with `memoryMb` megabytes: 0 above

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// Canvas units per screen pixel... inverted: the factor that turns canvas units into
+/// screen pixels when a canvas of `referenceResolution` is fitted to `screenPixels`.
+/// `matchWidthOrHeight` 0 follows the width, 1 the height, values between blend the two
+/// in log space so that halving one axis and doubling the other cancel out.
+float CanvasScaleFactor(Vector2 screenPixels, Vector2 referenceResolution, float matchWidthOrHeight);
+
+/// A screen-space overlay canvas: the root of a UI tree. Put it on an object created
+/// with CreateUIObject at the scene root; it sizes its rectangle to the screen divided
+/// by the scale factor and centres it on the screen, so the world positions of its
+/// elements are screen pixels. Canvases draw in ascending sortOrder, equal orders in
+/// hierarchy order; later ones are on top and take the pointer first.
+class Canvas : public Behaviour {
+ public:
+  int sortOrder = 0;
+  /// The design size in canvas units.
+  Vector2 referenceResolution{1080.0f, 1920.0f};
+  /// 0 = match the width, 1 = match the height.
+  float matchWidthOrHeight = 0.5f;
+
+  RectTransform& rectTransform() const;
+  /// Canvas units to screen pixels, as of the last ApplyScreenSize.
+  float scaleFactor() const { return _scaleFactor; }
+  /// Fits the canvas to a screen of `screenPixels` (the UI system calls it each frame).
+  void ApplyScreenSize(Vector2 screenPixels);
+
+  void OnEnable() override;
+
+ private:
+  float _scaleFactor = 1.0f;
+  Vector2 _screen;
+};
+
+}  // namespace engine
