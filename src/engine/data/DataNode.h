@@ -113,8 +113,6 @@ class DataNode {
 
  private:
   friend class DataDocument;
-struct Vector2;
-struct Vector3;
   DataNode(const DataDocument* document, const nlohmann::ordered_json* value, std::string path);
 
   std::string MemberPath(std::string_view name) const;

@@ -44,8 +44,12 @@ std::int32_t JsonValue::AsInt32() const {
 float JsonValue::AsFloat() const {
   if (!_value->IsNumber()) FailType("a number");
   const double value = _value->GetDouble();
-  // Converting a double beyond the float range is undefined behaviour, not infinity.
-  if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) Fail("number out of float range");
+  constexpr auto kMax = static_cast<double>(std::numeric_limits<float>::max());
+  // The largest float's shortest text reads as a double just above it; anything from the
+  // midpoint to the next power of two on would round to infinity.
+  constexpr double kOverflow = 0x1.ffffffp+127;
+  if (std::fabs(value) >= kOverflow) Fail("number out of float range");
+  if (std::fabs(value) > kMax) return static_cast<float>(std::copysign(kMax, value));
   return static_cast<float>(value);
 }
 

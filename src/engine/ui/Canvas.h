@@ -7,8 +7,8 @@ namespace engine {
 
 class RectTransform;
 
-/// Canvas units per screen pixel... inverted: the factor that turns canvas units into
-/// screen pixels when a canvas of `referenceResolution` is fitted to `screenPixels`.
+/// Screen pixels per canvas unit when a canvas designed at `referenceResolution` is
+/// fitted to `screenPixels`.
 /// `matchWidthOrHeight` 0 follows the width, 1 the height, values between blend the two
 /// in log space so that halving one axis and doubling the other cancel out.
 float CanvasScaleFactor(Vector2 screenPixels, Vector2 referenceResolution, float matchWidthOrHeight);

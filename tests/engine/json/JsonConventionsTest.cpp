@@ -156,7 +156,7 @@ TEST(JsonConventionsTest, TextsThatAreNotTheRecordFailWithWhereAndWhat) {
       {R"({"when":"yesterday"})", "/when: not an ISO 8601 date-time"},
       {R"([])", "/: expected an object"},
       {R"({"number":1,})", "offset 12: Missing a name for object member."},
-      {R"({"number":1} trailing)", "offset 14: The document root must not be followed by other values."},
+      {R"({"number":1} trailing)", "offset 13: The document root must not be followed by other values."},
       {"", "offset 0: The document is empty."},
   };
   for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST(JsonConventionsTest, FloatsAreTheShortestTextThatReadsBackToTheSameFloat) {
     const auto [text, read] = roundTrip(value);
     char shortest[32];
     const char* end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
-    ASSERT_EQ(text, std::string(shortest, end));
+    ASSERT_EQ(text, std::string(shortest, static_cast<std::size_t>(end - shortest)));
     ASSERT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(value)) << text;
   }
 

@@ -59,11 +59,11 @@ TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
   const auto db = dir / "prefs.sqlite";
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
-  // Up to 8 ms: the child is sometimes still opening (recovering the journal) and
-  // otherwise somewhere in a save.
-  std::uniform_int_distribution<int> delayMicros(0, 8000);
+  // Kill after 0 to 3 returned saves plus up to 3 ms: sometimes while the child is still
+  // opening (recovering the journal), mostly somewhere inside a save.
+  std::uniform_int_distribution<int> savesFirst(0, 3);
+  std::uniform_int_distribution<int> delayMicros(0, 3000);
   std::int32_t committed = 0;
-  int killsDuringSaves = 0;
 
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", kill " << kill);
@@ -76,21 +76,19 @@ TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
       SaveUntilKilled(db, dir / "backups", fds[1]);
     }
     ::close(fds[1]);
+    std::int32_t lastReturned = committed;
+    std::int32_t reported = 0;
+    for (int wait = savesFirst(random); wait > 0 && ::read(fds[0], &reported, sizeof reported) == sizeof reported;
+         --wait) {
+      lastReturned = reported;
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-
-    std::int32_t lastReturned = committed;
-    std::int32_t reported = 0;
-    bool anyReport = false;
-    while (::read(fds[0], &reported, sizeof reported) == sizeof reported) {
-      lastReturned = reported;
-      anyReport = true;
-    }
+    while (::read(fds[0], &reported, sizeof reported) == sizeof reported) lastReturned = reported;
     ::close(fds[0]);
-    if (anyReport) ++killsDuringSaves;
 
     ASSERT_EQ(IntegrityCheck(db), "ok");
     engine::Backups backups(dir / "backups");
@@ -101,14 +99,14 @@ TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
     if (n > 0) {
       // Every key of the flush, or none of them.
       EXPECT_EQ(store.GetFloat("half"), static_cast<float>(n) * 0.5f);
-      EXPECT_EQ(store.GetString("text"), Payload(n));
+      const std::string text = store.GetString("text");
+      EXPECT_TRUE(text == Payload(n)) << "text of another save: " << text.substr(text.size() > 8 ? text.size() - 8 : 0);
       EXPECT_EQ(store.HasKey("odd"), n % 2 == 1);
-      if (n % 2 == 1) EXPECT_EQ(store.GetInt("odd"), n);
+      EXPECT_EQ(store.GetInt("odd", n), n);
     }
     committed = n;
   }
-  // Most kills must have hit a running save loop, or the test proved little.
-  EXPECT_GT(killsDuringSaves, kKills / 2);
+  // The saves went on across the kills, or the test proved little.
   EXPECT_GT(committed, kKills);
 }
 

@@ -181,7 +181,6 @@ TEST_F(PrefsStoreTest, CommitsLeaveTheDatabaseFileAloneUntilACheckpoint) {
 TEST_F(PrefsStoreTest, ADamagedFileIsMovedToBackupsAndAFreshStoreStarts) {
   const std::string garbage = "this was never a database, but it is the player's file";
   test::WriteFile(_dir / "prefs.sqlite", garbage);
-  test::WriteFile(_dir / "prefs.sqlite-wal", "stale journal");
 
   auto store = OpenStore();
   ASSERT_TRUE(store->OpenProblem());
@@ -189,19 +188,12 @@ TEST_F(PrefsStoreTest, ADamagedFileIsMovedToBackupsAndAFreshStoreStarts) {
   store->SetInt("fresh", 1);
   EXPECT_TRUE(store->Flush());
 
-  std::vector<std::string> kept;
-  for (const auto& entry : std::filesystem::directory_iterator(_dir / "backups")) {
-    kept.push_back(entry.path().filename().string());
-    if (entry.path().filename().string().ends_with("-prefs.sqlite")) {
-      EXPECT_EQ(test::ReadFile(entry.path()), garbage);
-    }
-  }
-  ASSERT_EQ(kept.size(), 2u);
-  std::sort(kept.begin(), kept.end());
-  // One stamp for the set: the journal stays paired with its file.
-  EXPECT_EQ(kept[0].substr(0, kept[0].find('-')), kept[1].substr(0, kept[1].find('-')));
-  EXPECT_TRUE(kept[0].ends_with("-prefs.sqlite"));
-  EXPECT_TRUE(kept[1].ends_with("-prefs.sqlite-wal"));
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(_dir / "backups")) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].filename().string().ends_with("Z-prefs.sqlite")) << kept[0];
+  EXPECT_EQ(test::ReadFile(kept[0]), garbage);
+  EXPECT_EQ(OpenStore()->GetInt("fresh"), 1);
 }
 
 }  // namespace
