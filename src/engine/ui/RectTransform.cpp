@@ -22,28 +22,36 @@ Rect Bounds(const std::array<Vector2, 4>& points) {
   return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
+// The setters leave unchanged values alone: the layout pass sets every placed child
+// each frame, and a change walks the whole subtree below.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
 }  // namespace
 
 void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, _anchorMax); }
 void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(_anchorMin, value); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (Same(min, _anchorMin) && Same(max, _anchorMax)) return;
   _anchorMin = min;
   _anchorMax = max;
   Refresh();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+  if (Same(value, _pivot)) return;
   _pivot = value;
   Refresh();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+  if (Same(value, _anchoredPosition)) return;
   _anchoredPosition = value;
   ApplyLocalPosition();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
+  if (Same(value, _sizeDelta)) return;
   _sizeDelta = value;
   Refresh();
 }

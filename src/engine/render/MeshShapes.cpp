@@ -1,0 +1,251 @@
+#include "engine/render/MeshShapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+float Length(SDL_FPoint p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+
+int SegmentsFor(float pixelRadius) { return std::clamp(static_cast<int>(pixelRadius * 0.5f), 12, 72); }
+
+void AddFan(GeometryBatch& batch, SDL_FPoint center, const std::vector<SDL_FPoint>& outline, SDL_Color color) {
+  const int hub = batch.AddVertex(center, color);
+  const int first = batch.AddVertex(outline.front(), color);
+  int previous = first;
+  for (std::size_t i = 1; i < outline.size(); ++i) {
+    const int current = batch.AddVertex(outline[i], color);
+    batch.AddTriangle(hub, previous, current);
+    previous = current;
+  }
+  batch.AddTriangle(hub, previous, first);
+}
+
+SDL_Color WithAlpha(SDL_Color color, float alpha) {
+  color.a = static_cast<Uint8>(std::clamp(std::lround(static_cast<float>(color.a) * alpha), 0L, 255L));
+  return color;
+}
+
+}  // namespace
+
+QuadFrame QuadFrame::FromRect(const SDL_FRect& rect) {
+  return {{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, {rect.w * 0.5f, 0.0f}, {0.0f, -rect.h * 0.5f}};
+}
+
+void AddShape(GeometryBatch& batch, SpriteShape shape, const QuadFrame& frame, SDL_Color color, float cornerPixels) {
+  batch.SetTexture(nullptr);
+  const float halfWidth = Length(frame.right);
+  const float halfHeight = Length(frame.up);
+  if (halfWidth <= 0.0f || halfHeight <= 0.0f) return;
+  switch (shape) {
+    case SpriteShape::Rect: {
+      const SDL_FPoint corners[4] = {frame.At(-1, 1), frame.At(1, 1), frame.At(1, -1), frame.At(-1, -1)};
+      const SDL_FPoint uvs[4] = {};
+      batch.AddQuad(corners, color, uvs);
+      return;
+    }
+    case SpriteShape::RoundedRect: {
+      const float radius = std::min({cornerPixels >= 0.0f ? cornerPixels : kRoundedCornerFraction * 2.0f * std::min(halfWidth, halfHeight),
+                                     halfWidth, halfHeight});
+      // The corner radius in local units of each axis.
+      const float ra = radius / halfWidth;
+      const float rb = radius / halfHeight;
+      const int perCorner = std::max(3, SegmentsFor(radius) / 4);
+      const std::array<std::array<float, 3>, 4> corners{{{1 - ra, 1 - rb, 0.0f},
+                                                         {-1 + ra, 1 - rb, 0.25f},
+                                                         {-1 + ra, -1 + rb, 0.5f},
+                                                         {1 - ra, -1 + rb, 0.75f}}};
+      std::vector<SDL_FPoint> outline;
+      for (const auto& [ca, cb, turn] : corners)
+        for (int i = 0; i <= perCorner; ++i) {
+          const float angle = kTwoPi * (turn + 0.25f * static_cast<float>(i) / static_cast<float>(perCorner));
+          outline.push_back(frame.At(ca + ra * std::cos(angle), cb + rb * std::sin(angle)));
+        }
+      AddFan(batch, frame.center, outline, color);
+      return;
+    }
+    case SpriteShape::Circle: {
+      const int segments = SegmentsFor(std::max(halfWidth, halfHeight));
+      std::vector<SDL_FPoint> outline;
+      for (int i = 0; i < segments; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        outline.push_back(frame.At(std::cos(angle), std::sin(angle)));
+      }
+      AddFan(batch, frame.center, outline, color);
+      return;
+    }
+    case SpriteShape::Ring: {
+      const int segments = SegmentsFor(std::max(halfWidth, halfHeight));
+      int previousOuter = -1;
+      int previousInner = -1;
+      int firstOuter = -1;
+      int firstInner = -1;
+      for (int i = 0; i < segments; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        const int outer = batch.AddVertex(frame.At(c, s), color);
+        const int inner = batch.AddVertex(frame.At(c * kRingInnerFraction, s * kRingInnerFraction), color);
+        if (previousOuter >= 0) {
+          batch.AddTriangle(previousOuter, outer, inner);
+          batch.AddTriangle(previousOuter, inner, previousInner);
+        } else {
+          firstOuter = outer;
+          firstInner = inner;
+        }
+        previousOuter = outer;
+        previousInner = inner;
+      }
+      batch.AddTriangle(previousOuter, firstOuter, firstInner);
+      batch.AddTriangle(previousOuter, firstInner, previousInner);
+      return;
+    }
+  }
+}
+
+void AddTexturedQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color, UvRect uv, bool flipX,
+                     bool flipY) {
+  if (flipX) std::swap(uv.u0, uv.u1);
+  if (flipY) std::swap(uv.v0, uv.v1);
+  const SDL_FPoint corners[4] = {frame.At(-1, 1), frame.At(1, 1), frame.At(1, -1), frame.At(-1, -1)};
+  const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
+  batch.AddQuad(corners, color, uvs);
+}
+
+void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::span<const float> widths,
+                 std::span<const SDL_Color> colors) {
+  const std::size_t count = points.size();
+  if (count < 2 || widths.size() < count || colors.size() < count) return;
+  batch.SetTexture(nullptr);
+  auto normalOf = [&](std::size_t from, std::size_t to) {
+    const SDL_FPoint d{points[to].x - points[from].x, points[to].y - points[from].y};
+    const float length = Length(d);
+    return length > 0.0f ? SDL_FPoint{-d.y / length, d.x / length} : SDL_FPoint{0.0f, 0.0f};
+  };
+  int previousLeft = -1;
+  int previousRight = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const SDL_FPoint before = i > 0 ? normalOf(i - 1, i) : normalOf(i, i + 1);
+    const SDL_FPoint after = i + 1 < count ? normalOf(i, i + 1) : before;
+    SDL_FPoint normal{before.x + after.x, before.y + after.y};
+    const float length = Length(normal);
+    float scale = 0.5f * widths[i];
+    if (length > 0.0f) {
+      normal = {normal.x / length, normal.y / length};
+      const float cosine = normal.x * after.x + normal.y * after.y;
+      scale = std::min(scale / std::max(cosine, 0.25f), 2.0f * widths[i]);
+    } else {
+      normal = after;
+    }
+    const int left = batch.AddVertex({points[i].x + normal.x * scale, points[i].y + normal.y * scale}, colors[i]);
+    const int right = batch.AddVertex({points[i].x - normal.x * scale, points[i].y - normal.y * scale}, colors[i]);
+    if (previousLeft >= 0) {
+      batch.AddTriangle(previousLeft, left, right);
+      batch.AddTriangle(previousLeft, right, previousRight);
+    }
+    previousLeft = left;
+    previousRight = right;
+  }
+}
+
+void AddVignette(GeometryBatch& batch, float width, float height, float intensity, float smoothness,
+                 SDL_Color color) {
+  if (intensity <= 0.0f || width <= 0.0f || height <= 0.0f) return;
+  batch.SetTexture(nullptr);
+  // Radii are fractions of the half-diagonal, on an ellipse fitted to the picture, so
+  // the corners sit at 1 whatever the aspect.
+  const float inner = 1.0f - intensity;
+  const float feather = std::max(smoothness, 0.02f);
+  constexpr int kRings = 8;
+  constexpr int kSegments = 48;
+  const SDL_FPoint center{width * 0.5f, height * 0.5f};
+  const float rx = width * 0.5f * std::numbers::sqrt2_v<float>;
+  const float ry = height * 0.5f * std::numbers::sqrt2_v<float>;
+  std::vector<int> previous;
+  for (int ring = 0; ring <= kRings + 1; ++ring) {
+    // The last ring reaches past the corners at full strength.
+    const float t = ring <= kRings ? static_cast<float>(ring) / kRings : 1.0f;
+    const float radius = ring <= kRings ? inner + feather * t : std::max(inner + feather, 1.0f) + 0.1f;
+    const float alpha = t * t * (3.0f - 2.0f * t);
+    std::vector<int> current;
+    for (int i = 0; i < kSegments; ++i) {
+      const float angle = kTwoPi * static_cast<float>(i) / kSegments;
+      current.push_back(batch.AddVertex({center.x + rx * radius * std::cos(angle), center.y + ry * radius * std::sin(angle)},
+                                        WithAlpha(color, alpha)));
+    }
+    if (!previous.empty())
+      for (int i = 0; i < kSegments; ++i) {
+        const auto a = static_cast<std::size_t>(i);
+        const auto b = static_cast<std::size_t>((i + 1) % kSegments);
+        batch.AddTriangle(previous[a], current[a], current[b]);
+        batch.AddTriangle(previous[a], current[b], previous[b]);
+      }
+    previous = std::move(current);
+  }
+}
+
+void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
+                   SDL_Color color, UvRect uv) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+  // Angles measured clockwise on screen from straight down (origin 0), in turns.
+  // Going clockwise from the bottom the edges come in the order bottom, left, top, right.
+  constexpr std::array<float, 4> kOriginTurns{0.0f, 0.75f, 0.5f, 0.25f};
+  const float start = kOriginTurns[static_cast<std::size_t>(std::clamp(origin, 0, 3))];
+  const SDL_FPoint center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+  auto pointAt = [&](float turn) {
+    // Direction on screen (y down): down is (0, 1); clockwise turns towards the left.
+    const float angle = kTwoPi * turn;
+    const float dx = -std::sin(angle);
+    const float dy = std::cos(angle);
+    // Out from the centre to the rectangle's edge.
+    const float scale = std::min(dx != 0.0f ? (rect.w * 0.5f) / std::abs(dx) : 1e9f,
+                                 dy != 0.0f ? (rect.h * 0.5f) / std::abs(dy) : 1e9f);
+    return SDL_FPoint{center.x + dx * scale, center.y + dy * scale};
+  };
+  auto uvOf = [&](SDL_FPoint p) {
+    return SDL_FPoint{uv.u0 + (uv.u1 - uv.u0) * (p.x - rect.x) / rect.w, uv.v0 + (uv.v1 - uv.v0) * (p.y - rect.y) / rect.h};
+  };
+  // The pie's outline runs along the edges, so it must pass through every corner it sweeps.
+  std::vector<float> turns{0.0f, amount};
+  for (const auto& [cx, cy] : std::array<std::pair<float, float>, 4>{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}}) {
+    const float cornerTurn = std::atan2(-cx * rect.w, cy * rect.h) / kTwoPi;
+    float relative = (clockwise ? cornerTurn - start : start - cornerTurn);
+    relative -= std::floor(relative);
+    if (relative > 0.0f && relative < amount) turns.push_back(relative);
+  }
+  std::sort(turns.begin(), turns.end());
+  const int hub = batch.AddVertex(center, color, uvOf(center));
+  int previous = -1;
+  for (float turn : turns) {
+    const float signedTurn = start + (clockwise ? turn : -turn);
+    const SDL_FPoint p = pointAt(signedTurn);
+    const int current = batch.AddVertex(p, color, uvOf(p));
+    if (previous >= 0) batch.AddTriangle(hub, previous, current);
+    previous = current;
+  }
+}
+
+void AddNineSlice(GeometryBatch& batch, const SDL_FRect& rect, SDL_Color color, float borderFraction,
+                  float borderPixels) {
+  const float border = std::min({borderPixels, rect.w * 0.5f, rect.h * 0.5f});
+  const std::array<float, 4> xs{rect.x, rect.x + border, rect.x + rect.w - border, rect.x + rect.w};
+  const std::array<float, 4> ys{rect.y, rect.y + border, rect.y + rect.h - border, rect.y + rect.h};
+  const std::array<float, 4> us{0.0f, borderFraction, 1.0f - borderFraction, 1.0f};
+  for (std::size_t row = 0; row < 3; ++row)
+    for (std::size_t column = 0; column < 3; ++column) {
+      const SDL_FPoint corners[4] = {{xs[column], ys[row]}, {xs[column + 1], ys[row]}, {xs[column + 1], ys[row + 1]},
+                                     {xs[column], ys[row + 1]}};
+      const SDL_FPoint uvs[4] = {{us[column], us[row]}, {us[column + 1], us[row]}, {us[column + 1], us[row + 1]},
+                                 {us[column], us[row + 1]}};
+      batch.AddQuad(corners, color, uvs);
+    }
+}
+
+}  // namespace engine

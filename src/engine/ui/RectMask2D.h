@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+/// Clips the drawing and the hit testing of everything below its object to its
+/// rectangle (a scroll view's viewport). Nested masks intersect.
+class RectMask2D : public Behaviour {};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/ui/UIDrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float xMin = std::max(a.xMin(), b.xMin());
+  const float yMin = std::max(a.yMin(), b.yMin());
+  const float xMax = std::max(xMin, std::min(a.xMax(), b.xMax()));
+  const float yMax = std::max(yMin, std::min(a.yMax(), b.yMax()));
+  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+struct Inherited {
+  GroupState group;
+  bool clipped = false;
+  Rect clip;
+};
+
+class Collector {
+ public:
+  Collector(const Canvas& canvas, std::vector<UIDrawItem>& items) : _canvas(canvas), _items(items) {}
+
+  void Walk(const GameObject& object, Inherited inherited) {
+    if (!object.IsAlive() || !object.activeInHierarchy()) return;
+    FoldGroups(object, inherited.group);
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+    if (rect) {
+      for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+        if (!mask->enabled()) continue;
+        inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect->screenRect()) : rect->screenRect();
+        inherited.clipped = true;
+      }
+      for (const Selectable* selectable : object.GetComponents<Selectable>())
+        if (selectable->enabled() && selectable->targetGraphic)
+          _tints[selectable->targetGraphic.Get()] = selectable->TintColor();
+      for (Graphic* graphic : object.GetComponents<Graphic>())
+        if (graphic->enabled()) Add(*graphic, *rect, inherited);
+    }
+    for (const auto& child : object.children()) Walk(*child, inherited);
+  }
+
+ private:
+  static void FoldGroups(const GameObject& object, GroupState& state) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (group->ignoreParentGroups) state = GroupState{};
+      state.alpha *= group->alpha();
+      state.interactable = state.interactable && group->interactable;
+      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    }
+  }
+
+  void Add(Graphic& graphic, const RectTransform& rect, const Inherited& inherited) {
+    UIDrawItem item;
+    item.graphic = &graphic;
+    item.canvas = &_canvas;
+    item.rect = rect.worldRect();
+    item.screenRect = rect.screenRect();
+    item.clipped = inherited.clipped;
+    item.clipRect = inherited.clip;
+    const auto tint = _tints.find(&graphic);
+    Color color = graphic.color();
+    if (tint != _tints.end()) color = color * tint->second;
+    color.a *= inherited.group.alpha;
+    item.color = color;
+    item.groupAlpha = inherited.group.alpha;
+    item.blocksRaycasts = inherited.group.blocksRaycasts;
+    _items.push_back(item);
+  }
+
+  const Canvas& _canvas;
+  std::vector<UIDrawItem>& _items;
+  std::unordered_map<const Graphic*, Color> _tints;
+};
+
+}  // namespace
+
+std::vector<UIDrawItem> CollectUIDrawList() {
+  UISystem::Refresh();
+  std::vector<UIDrawItem> items;
+  for (Canvas* canvas : UISystem::RootCanvases()) Collector(*canvas, items).Walk(canvas->gameObject(), {});
+  return items;
+}
+
+int HitTest(const std::vector<UIDrawItem>& items, Vector2 screenPoint) {
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const UIDrawItem& item = items[i];
+    if (!item.graphic->raycastTarget || !item.blocksRaycasts) continue;
+    if (!item.screenRect.Contains(screenPoint)) continue;
+    if (item.clipped && !item.clipRect.Contains(screenPoint)) continue;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace engine
