@@ -1,14 +1,17 @@
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "app/App.h"
+#include "app/CommandLine.h"
 
 #include <cstdio>
+#include <exception>
 
-// Until the window arrives, the game runs headless for a few seconds.
-int main() {
-  engine::Runtime runtime;
-  constexpr double kSeconds = 3.0;
-  std::puts("Reef Bar: no window yet; running the engine headless for 3 seconds.");
-  runtime.StepSeconds(kSeconds, 1.0 / 60.0);
-  engine::Log::Info("Ran {} frames headless.", 180);
-  return 0;
+int main(int argc, char** argv) {
+  app::AppSettings settings;
+  if (const auto exitCode = app::ParseCommandLine(argc, argv, settings)) return *exitCode;
+  try {
+    app::App game(settings, argv[0]);
+    return game.Run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Reef Bar stopped: %s\n", error.what());
+    return 1;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -77,12 +78,20 @@ class DuplicateMemberGuard {
   std::vector<Frame> _frames;
 };
 
-// The parser's messages start with "[json.exception.parse_error.101] "; the designer
-// needs only the part after it ("parse error at line 3, column 7: ...").
-std::string ParseProblem(const nlohmann::json::parse_error& error) {
-  std::string text = error.what();
-  const auto bracket = text.find("] ");
-  return bracket == std::string::npos ? text : text.substr(bracket + 2);
+// The parser counts its look-ahead character into the position it reports, which
+// puts errors at the end of a line onto the next one. Count from the byte offset of the
+// last character read instead, and keep only the parser's description of the problem.
+std::string ParseProblem(const nlohmann::json::parse_error& error, std::string_view text) {
+  std::string description = error.what();
+  const auto column = description.find("column ");
+  const auto colon = column == std::string::npos ? std::string::npos : description.find(": ", column);
+  if (colon != std::string::npos) description = description.substr(colon + 2);
+  const std::size_t last = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
+  const std::string_view before = text.substr(0, last);
+  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t lineStart = before.rfind('\n');
+  const std::size_t col = lineStart == std::string_view::npos ? last + 1 : last - lineStart;
+  return "parse error at line " + std::to_string(line) + ", column " + std::to_string(col) + ": " + description;
 }
 
 }  // namespace
@@ -92,7 +101,7 @@ DataDocument::DataDocument(std::string file, std::string_view text)
   try {
     *_json = Json::parse(text.begin(), text.end(), DuplicateMemberGuard(_file));
   } catch (const nlohmann::json::parse_error& error) {
-    throw DataError(_file, "", ParseProblem(error));
+    throw DataError(_file, "", ParseProblem(error, text));
   }
 }
 

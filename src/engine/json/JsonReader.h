@@ -107,7 +107,8 @@ void Read(const JsonValue& object, std::string_view name, T& field) {
   if (const std::optional<JsonValue> member = object.Member(name)) ReadValue(*member, field);
 }
 
-/// Parses `text` (full-precision numbers) and hands the root to `read`. Throws JsonError
+/// Parses `text` and hands the root to `read`; a number with a fraction or an exponent
+/// reads as exactly the float32 its text names. Throws JsonError
 /// for a syntax error (with the byte offset) and lets `read`'s JsonError through.
 void ParseJson(std::string_view text, const std::function<void(const JsonValue& root)>& read);
 

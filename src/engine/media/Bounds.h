@@ -20,9 +20,8 @@ struct Bounds {
   constexpr std::array<Vector3, 8> Corners() const {
     const Vector3 lo = min();
     const Vector3 hi = max();
-    return {Vector3(lo.x, lo.y, lo.z), Vector3(hi.x, lo.y, lo.z), Vector3(lo.x, hi.y, lo.z),
-            Vector3(hi.x, hi.y, lo.z), Vector3(lo.x, lo.y, hi.z), Vector3(hi.x, lo.y, hi.z),
-            Vector3(lo.x, hi.y, hi.z), Vector3(hi.x, hi.y, hi.z)};
+    return {Vector3(lo.x, lo.y, lo.z), Vector3(hi.x, lo.y, lo.z), Vector3(lo.x, hi.y, lo.z), Vector3(hi.x, hi.y, lo.z),
+            Vector3(lo.x, lo.y, hi.z), Vector3(hi.x, lo.y, hi.z), Vector3(lo.x, hi.y, hi.z), Vector3(hi.x, hi.y, hi.z)};
   }
 };
 

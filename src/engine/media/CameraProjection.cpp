@@ -33,12 +33,18 @@ bool CornersIntersectView(const CameraProjection& projection, std::span<const Ve
   auto outside = [&](int side, Vector3 p) {
     const float h = halfHeight(p.z);
     switch (side) {
-      case 0: return projection.nearClipPlane - p.z;
-      case 1: return p.z - projection.farClipPlane;
-      case 2: return p.x - h * projection.aspect;
-      case 3: return -p.x - h * projection.aspect;
-      case 4: return p.y - h;
-      default: return -p.y - h;
+      case 0:
+        return projection.nearClipPlane - p.z;
+      case 1:
+        return p.z - projection.farClipPlane;
+      case 2:
+        return p.x - h * projection.aspect;
+      case 3:
+        return -p.x - h * projection.aspect;
+      case 4:
+        return p.y - h;
+      default:
+        return -p.y - h;
     }
   };
   for (int side = 0; side < 6; ++side) {

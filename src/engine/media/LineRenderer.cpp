@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 
 void CheckIndex(int index, int count) {
-  if (index < 0 || index >= count)
-    throw std::out_of_range(fmt::format("line point {} of {}", index, count));
+  if (index < 0 || index >= count) throw std::out_of_range(fmt::format("line point {} of {}", index, count));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ std::vector<char32_t> CodePoints(std::string_view text) {
 
 Color ReadColor(const DataNode& entry, std::string_view field) {
   Color color = Color::white;
-  if (const auto value = entry.OptionalChild(field)) ColorUtility::TryParseHtmlString(value->Value<std::string>(), color);
+  if (const auto value = entry.OptionalChild(field))
+    ColorUtility::TryParseHtmlString(value->Value<std::string>(), color);
   return color;
 }
 

@@ -91,6 +91,7 @@ class Collider2D : public Behaviour {
   std::uint32_t _id = 0;     // stable per world; orders contact pairs
   std::int32_t _slot = -1;   // index in the body's colliders, or in the world's statics
   int _layer = 0;            // the layer the fixtures were filtered with
+  std::int32_t _pairCount = 0;  // contact pairs the world keeps for this collider
   std::vector<GameObject*> _chain;  // parents from this object up to the body's, to notice re-parenting
   // Pose of the collider when its fixtures were built, in world and relative to the body.
   bool _builtExact = false;  // shape built straight in the body's frame (own object, no tilt)

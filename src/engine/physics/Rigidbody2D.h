@@ -129,7 +129,6 @@ class Rigidbody2D final : public Behaviour {
   void ApplyBodySettings();
   void ClaimColliders();
   void PlaceBodyAtTransform();
-  void RememberTransformPose();
 
   RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
   bool _simulated = true;
@@ -161,7 +160,10 @@ class Rigidbody2D final : public Behaviour {
   float _moveRotation = 0.0f;  // radians
   Vector2 _heldVelocity;        // kinematic: the velocity game code set
   float _heldAngularVelocity = 0.0f;
+  Vector2 _moveRestoreVelocity;
+  float _moveRestoreAngularVelocity = 0.0f;
   Vector2 _frozenPosition;
+  float _autoMass = 1.0f;  // area times density, from the last mass update
 };
 
 }  // namespace engine

@@ -180,7 +180,6 @@ const SDL_Surface* GlyphCache::EmojiBase(const std::string& utf8) {
 }
 
 const Glyph* GlyphCache::Keep(std::string key, SurfacePtr surface) {
-  if (_textures.size() >= kMaxTextures) _textures.clear();
   Entry entry;
   if (surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
@@ -225,6 +224,10 @@ int GlyphCache::TextWidth(const std::string& utf8, int pixelSize, bool rightToLe
   TTF_SizeUTF8(font, utf8.c_str(), &width, &height);
   if (rightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
   return width;
+}
+
+void GlyphCache::Trim() {
+  if (_textures.size() > kMaxTextures) _textures.clear();
 }
 
 int GlyphCache::LineHeight(int pixelSize) {

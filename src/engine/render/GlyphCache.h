@@ -47,7 +47,9 @@ class GlyphCache {
   bool TextFontHas(char32_t value);
   /// True when the emoji font has a glyph for `value`.
   bool EmojiFontHas(char32_t value);
-  /// Drops every texture when more than this many are kept (cheap to rebuild).
+  /// Drops every texture when more than kMaxTextures are kept (they are cheap to
+  /// rebuild). Call between frames only: glyphs handed out before are gone.
+  void Trim();
   static constexpr std::size_t kMaxTextures = 4096;
 
  private:

@@ -190,20 +190,55 @@ void AddVignette(GeometryBatch& batch, float width, float height, float intensit
   }
 }
 
+namespace {
+
+constexpr std::array<float, 4> kOriginTurns{0.0f, 0.75f, 0.5f, 0.25f};
+
+// A direction on screen (y down) at `turn`, measured clockwise from straight down.
+SDL_FPoint TurnDirection(float turn) { return {-std::sin(kTwoPi * turn), std::cos(kTwoPi * turn)}; }
+
+}  // namespace
+
+void AddRadialEllipse(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
+                      SDL_Color color, float innerFraction) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+  batch.SetTexture(nullptr);
+  const float start = kOriginTurns[static_cast<std::size_t>(std::clamp(origin, 0, 3))];
+  const SDL_FPoint center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+  const int steps = std::max(2, static_cast<int>(std::ceil(amount * static_cast<float>(SegmentsFor(std::max(rect.w, rect.h) * 0.5f)))));
+  const int hub = innerFraction > 0.0f ? -1 : batch.AddVertex(center, color);
+  int previousOuter = -1;
+  int previousInner = -1;
+  for (int i = 0; i <= steps; ++i) {
+    const float turn = amount * static_cast<float>(i) / static_cast<float>(steps);
+    const SDL_FPoint d = TurnDirection(start + (clockwise ? turn : -turn));
+    const int outer = batch.AddVertex({center.x + d.x * rect.w * 0.5f, center.y + d.y * rect.h * 0.5f}, color);
+    if (hub >= 0) {
+      if (previousOuter >= 0) batch.AddTriangle(hub, previousOuter, outer);
+    } else {
+      const int inner = batch.AddVertex(
+          {center.x + d.x * rect.w * 0.5f * innerFraction, center.y + d.y * rect.h * 0.5f * innerFraction}, color);
+      if (previousOuter >= 0) {
+        batch.AddTriangle(previousOuter, outer, inner);
+        batch.AddTriangle(previousOuter, inner, previousInner);
+      }
+      previousInner = inner;
+    }
+    previousOuter = outer;
+  }
+}
+
 void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
                    SDL_Color color, UvRect uv) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
   // Angles measured clockwise on screen from straight down (origin 0), in turns.
   // Going clockwise from the bottom the edges come in the order bottom, left, top, right.
-  constexpr std::array<float, 4> kOriginTurns{0.0f, 0.75f, 0.5f, 0.25f};
   const float start = kOriginTurns[static_cast<std::size_t>(std::clamp(origin, 0, 3))];
   const SDL_FPoint center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
   auto pointAt = [&](float turn) {
-    // Direction on screen (y down): down is (0, 1); clockwise turns towards the left.
-    const float angle = kTwoPi * turn;
-    const float dx = -std::sin(angle);
-    const float dy = std::cos(angle);
+    const auto [dx, dy] = TurnDirection(turn);
     // Out from the centre to the rectangle's edge.
     const float scale = std::min(dx != 0.0f ? (rect.w * 0.5f) / std::abs(dx) : 1e9f,
                                  dy != 0.0f ? (rect.h * 0.5f) / std::abs(dy) : 1e9f);

@@ -53,6 +53,10 @@ void AddVignette(GeometryBatch& batch, float width, float height, float intensit
 /// bottom, 1 right, 2 top, 3 left), clockwise or not, with texture part `uv`.
 void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
                    SDL_Color color, UvRect uv = {});
+/// The same pie cut from the ellipse inscribed in `rect`, untextured, with a hole of
+/// `innerFraction` of its radius (0 for a disc, kRingInnerFraction for a ring).
+void AddRadialEllipse(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
+                      SDL_Color color, float innerFraction);
 /// Adds `rect` as nine slices: the outer `borderFraction` of the texture maps to
 /// corners of `borderPixels` that keep their size while the middle stretches.
 void AddNineSlice(GeometryBatch& batch, const SDL_FRect& rect, SDL_Color color, float borderFraction,

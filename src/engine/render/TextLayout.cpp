@@ -162,36 +162,6 @@ Block LayAt(GlyphCache& glyphs, const std::vector<Atom>& atoms, std::span<const 
   return block;
 }
 
-float HorizontalFactor(TextAlignment alignment) {
-  switch (alignment) {
-    case TextAlignment::TopLeft:
-    case TextAlignment::Left:
-    case TextAlignment::BottomLeft:
-      return 0.0f;
-    case TextAlignment::Top:
-    case TextAlignment::Center:
-    case TextAlignment::Bottom:
-      return 0.5f;
-    default:
-      return 1.0f;
-  }
-}
-
-float VerticalFactor(TextAlignment alignment) {
-  switch (alignment) {
-    case TextAlignment::TopLeft:
-    case TextAlignment::Top:
-    case TextAlignment::TopRight:
-      return 0.0f;
-    case TextAlignment::Left:
-    case TextAlignment::Center:
-    case TextAlignment::Right:
-      return 0.5f;
-    default:
-      return 1.0f;
-  }
-}
-
 }  // namespace
 
 LaidOutText LayOutText(GlyphCache& glyphs, std::span<const TextRun> runs, float boxWidth, float boxHeight,
@@ -221,8 +191,8 @@ LaidOutText LayOutText(GlyphCache& glyphs, std::span<const TextRun> runs, float 
   result.width = block.width;
   result.height = block.height;
 
-  const float hx = HorizontalFactor(style.alignment);
-  float top = (boxHeight - block.height) * VerticalFactor(style.alignment);
+  const float hx = HorizontalFraction(style.alignment);
+  float top = (boxHeight - block.height) * VerticalFractionFromTop(style.alignment);
   for (const Line& line : block.lines) {
     const float left = (boxWidth - line.width) * hx;
     for (std::size_t n = 0; n < line.atoms.size(); ++n) {

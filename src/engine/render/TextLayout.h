@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/Text.h"
 
 #include <span>
 #include <string>
@@ -34,7 +34,7 @@ struct TextStyle {
   bool autoSize = false;
   float minPixelSize = 18.0f;
   float maxPixelSize = 72.0f;
-  TextAlignment alignment = TextAlignment::TopLeft;
+  Alignment alignment = Alignment::TopLeft;
   bool rightToLeft = false;
   Color color = Color::white;
 };

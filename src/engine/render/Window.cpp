@@ -12,7 +12,7 @@ Window::Window(const WindowSettings& settings) {
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN));
   if (!_window) throw std::runtime_error(std::string("window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const Uint32 vsyncFlag = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0u;
+  const Uint32 vsyncFlag = settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
   _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | vsyncFlag));
   if (!_renderer) {
     Log::Warning("No accelerated renderer ({}); drawing in software.", SDL_GetError());

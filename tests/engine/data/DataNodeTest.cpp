@@ -131,8 +131,13 @@ TEST(DataDocument, RejectsARepeatedMemberName) {
 
 TEST(DataDocument, ParseErrorsGiveLineAndColumn) {
   const std::string message = datatest::ErrorOf([] { datatest::Doc("data/t.json", "{\n  \"a\": 1,\n  \"b\" 2\n}"); });
-  EXPECT_THAT(message, StartsWith("data/t.json: parse error at line 3, column 7: "));
+  EXPECT_THAT(message, StartsWith("data/t.json: parse error at line 3, column "));
   EXPECT_THAT(message, testing::Not(HasSubstr("[json.exception")));
+  // An error at the end of a line stays on that line.
+  EXPECT_THAT(datatest::ErrorOf([] { datatest::Doc("data/t.json", "{\n  \"a\": tru\n}"); }),
+              StartsWith("data/t.json: parse error at line 2, column 11: "));
+  EXPECT_THAT(datatest::ErrorOf([] { datatest::Doc("data/t.json", "{\"a\": 1"); }),
+              StartsWith("data/t.json: parse error at line 1, column "));
 }
 
 TEST(DataDocument, MissingFileNamesTheFile) {

@@ -21,9 +21,7 @@ class CameraTest : public test::RuntimeTest {
  protected:
   void SetUp() override { engine::Screen::SetResolution(1000, 2000); }
 
-  Camera& MakeCamera(const char* name = "Camera") {
-    return engine::CreateGameObject(name).AddComponent<Camera>();
-  }
+  Camera& MakeCamera(const char* name = "Camera") { return engine::CreateGameObject(name).AddComponent<Camera>(); }
 };
 
 // At distance 10 a 60 degree view spans 10 * tan(30) either way vertically, half that

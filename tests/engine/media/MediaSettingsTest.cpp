@@ -36,26 +36,62 @@ TEST_F(MediaSettingsTest, WeightsLevelsAndScalesStayInTheirRanges) {
   auto& source = object.AddComponent<engine::AudioSource>();
   auto& camera = object.AddComponent<engine::Camera>();
 
-  auto rigWeight = [&](float v) { rig.SetWeight(v); return rig.weight(); };
-  auto handWeight = [&](float v) { hand.SetWeight(v); return hand.weight(); };
-  auto vignette = [&](float v) { volume.vignette().SetIntensity(v); return volume.vignette().intensity(); };
-  auto smoothness = [&](float v) { volume.vignette().SetSmoothness(v); return volume.vignette().smoothness(); };
-  auto volumeWeight = [&](float v) { volume.SetWeight(v); return volume.weight(); };
-  auto sourceVolume = [&](float v) { source.SetVolume(v); return source.volume(); };
-  auto pitch = [&](float v) { source.SetPitch(v); return source.pitch(); };
-  auto fov = [&](float v) { camera.SetFieldOfView(v); return camera.fieldOfView(); };
-  auto renderScale = [](float v) { QualitySettings::SetRenderScale(v); return QualitySettings::renderScale(); };
+  auto rigWeight = [&](float v) {
+    rig.SetWeight(v);
+    return rig.weight();
+  };
+  auto handWeight = [&](float v) {
+    hand.SetWeight(v);
+    return hand.weight();
+  };
+  auto vignette = [&](float v) {
+    volume.vignette().SetIntensity(v);
+    return volume.vignette().intensity();
+  };
+  auto smoothness = [&](float v) {
+    volume.vignette().SetSmoothness(v);
+    return volume.vignette().smoothness();
+  };
+  auto volumeWeight = [&](float v) {
+    volume.SetWeight(v);
+    return volume.weight();
+  };
+  auto sourceVolume = [&](float v) {
+    source.SetVolume(v);
+    return source.volume();
+  };
+  auto pitch = [&](float v) {
+    source.SetPitch(v);
+    return source.pitch();
+  };
+  auto fov = [&](float v) {
+    camera.SetFieldOfView(v);
+    return camera.fieldOfView();
+  };
+  auto renderScale = [](float v) {
+    QualitySettings::SetRenderScale(v);
+    return QualitySettings::renderScale();
+  };
 
   const ClampCase cases[] = {
-      {"rig weight", rigWeight, 0.4f, 0.4f},       {"rig weight", rigWeight, 1.5f, 1.0f},
-      {"rig weight", rigWeight, -0.5f, 0.0f},      {"hand weight", handWeight, 2.0f, 1.0f},
-      {"hand weight", handWeight, -1.0f, 0.0f},    {"vignette", vignette, 0.53f, 0.53f},
-      {"vignette", vignette, 1.2f, 1.0f},          {"vignette", vignette, -0.1f, 0.0f},
-      {"smoothness", smoothness, 3.0f, 1.0f},      {"volume weight", volumeWeight, -2.0f, 0.0f},
-      {"source volume", sourceVolume, 1.5f, 1.0f}, {"pitch", pitch, -1.0f, 0.0f},
-      {"pitch", pitch, 5.0f, 3.0f},                {"field of view", fov, 30.0f, 30.0f},
-      {"field of view", fov, 200.0f, 179.0f},      {"field of view", fov, -5.0f, 0.00001f},
-      {"render scale", renderScale, 0.7f, 0.7f},   {"render scale", renderScale, 0.0f, 0.1f},
+      {"rig weight", rigWeight, 0.4f, 0.4f},
+      {"rig weight", rigWeight, 1.5f, 1.0f},
+      {"rig weight", rigWeight, -0.5f, 0.0f},
+      {"hand weight", handWeight, 2.0f, 1.0f},
+      {"hand weight", handWeight, -1.0f, 0.0f},
+      {"vignette", vignette, 0.53f, 0.53f},
+      {"vignette", vignette, 1.2f, 1.0f},
+      {"vignette", vignette, -0.1f, 0.0f},
+      {"smoothness", smoothness, 3.0f, 1.0f},
+      {"volume weight", volumeWeight, -2.0f, 0.0f},
+      {"source volume", sourceVolume, 1.5f, 1.0f},
+      {"pitch", pitch, -1.0f, 0.0f},
+      {"pitch", pitch, 5.0f, 3.0f},
+      {"field of view", fov, 30.0f, 30.0f},
+      {"field of view", fov, 200.0f, 179.0f},
+      {"field of view", fov, -5.0f, 0.00001f},
+      {"render scale", renderScale, 0.7f, 0.7f},
+      {"render scale", renderScale, 0.0f, 0.1f},
       {"render scale", renderScale, 3.0f, 2.0f},
   };
   for (const auto& c : cases) {

@@ -95,7 +95,13 @@ TEST(SpriteTableTest, BrokenEntriesNameTheFileTheEntryAndTheProblem) {
 }
 
 TEST(SpriteTableTest, MissingFileNamesThePath) {
-  EXPECT_THROW(SpriteTable::Load("no/such/sprites.json"), engine::DataError);
+  try {
+    SpriteTable::Load("no/such/sprites.json");
+    ADD_FAILURE() << "loaded";
+  } catch (const engine::DataError& error) {
+    EXPECT_EQ(error.File(), "no/such/sprites.json");
+    EXPECT_THAT(error.Problem(), testing::HasSubstr("cannot be read"));
+  }
 }
 
 #ifdef REEFBAR_DATA_DIR

@@ -1,0 +1,187 @@
+#include "app/App.h"
+
+#include "app/DataDirectory.h"
+#include "app/GalleryScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/data/DataError.h"
+#include "engine/media/QualitySettings.h"
+#include "engine/media/Screen.h"
+#include "engine/media/SpriteTable.h"
+#include "engine/render/InputTranslator.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlSystem.h"
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+
+namespace app {
+namespace {
+
+constexpr int kDefaultHeadlessFps = 60;
+constexpr double kDefaultHeadlessSeconds = 3.0;
+constexpr const char* kGalleryScreenshot = "gallery.png";
+
+}  // namespace
+
+App::App(AppSettings settings, std::filesystem::path executable)
+    : _settings(std::move(settings)), _executable(std::move(executable)) {
+  _dataDir = _settings.dataDir.empty() ? FindDataDirectory(_executable, REEFBAR_SOURCE_DATA_DIR)
+                                       : std::filesystem::path(_settings.dataDir);
+}
+
+void App::Boot(engine::Runtime& runtime) {
+  if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
+  const std::filesystem::path sprites = _dataDir / "sprites.json";
+  try {
+    engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));
+    _spriteNames = ReadSpriteNames(sprites);
+  } catch (const std::exception& error) {
+    engine::Log::Error("No sprite table ({}): sprites draw nothing. Pass --data-dir.", error.what());
+  }
+  if (!_settings.saveDir.empty()) engine::Log::Info("Saves go to {}", _settings.saveDir);
+  // The gallery is what plays until the game has a loading scene.
+  const std::vector<std::string> names = _spriteNames;
+  engine::SceneManager::Register(0, "Gallery", [names](engine::Scene&) { BuildGalleryScene(names); });
+  runtime.LoadSceneNow(0);
+}
+
+int App::RunHeadless() {
+  engine::Runtime runtime(engine::RuntimeSettings{_settings.seed});
+  engine::Screen::SetResolution(_settings.windowWidth, _settings.windowHeight);
+  Boot(runtime);
+  const int fps = _settings.fps.value_or(kDefaultHeadlessFps);
+  const double dt = 1.0 / fps;
+  const bool wantsShot = !_settings.screenshot.empty();
+  double endSeconds = _settings.seconds.value_or(wantsShot ? _settings.screenshotAt : kDefaultHeadlessSeconds);
+  if (wantsShot) endSeconds = std::max(endSeconds, _settings.screenshotAt);
+  const int endFrames = _settings.frames.value_or(-1);
+
+  std::unique_ptr<engine::SdlSystem> sdl;
+  std::unique_ptr<engine::OffscreenTarget> target;
+  std::unique_ptr<engine::Renderer> renderer;
+  if (wantsShot) {
+    sdl = std::make_unique<engine::SdlSystem>(engine::SdlSystem::Video::Offscreen);
+    target = std::make_unique<engine::OffscreenTarget>(_settings.windowWidth, _settings.windowHeight);
+    renderer = std::make_unique<engine::Renderer>(target->renderer());
+  }
+  bool shot = false;
+  int frames = 0;
+  double seconds = 0.0;
+  auto done = [&] { return endFrames >= 0 ? frames >= endFrames : seconds + dt * 0.5 >= endSeconds; };
+  // The screenshot frame is the first whose end reaches --at (frame 0 for --at 0).
+  auto takeShot = [&] {
+    renderer->DrawFrame();
+    if (!target->SavePng(_settings.screenshot)) return false;
+    std::printf("Screenshot of the frame at %.2f s written to %s\n", seconds, _settings.screenshot.c_str());
+    shot = true;
+    return true;
+  };
+  if (wantsShot && _settings.screenshotAt <= 0.0 && !takeShot()) return 1;
+  while (!done() || (wantsShot && !shot)) {
+    runtime.Step(dt);
+    ++frames;
+    seconds += dt;
+    if (wantsShot && !shot && seconds + dt * 0.5 >= _settings.screenshotAt && !takeShot()) return 1;
+  }
+  engine::Log::Info("Ran {} frames ({:.2f} s) headless.", frames, seconds);
+  return 0;
+}
+
+int App::RunWindow() {
+  std::unique_ptr<engine::SdlSystem> sdl;
+  try {
+    sdl = std::make_unique<engine::SdlSystem>(engine::SdlSystem::Video::Display);
+  } catch (const std::exception& error) {
+    std::printf("No display (%s).\n", error.what());
+    return -1;
+  }
+  engine::Runtime runtime(engine::RuntimeSettings{_settings.seed});
+  engine::WindowSettings windowSettings;
+  windowSettings.width = _settings.windowWidth;
+  windowSettings.height = _settings.windowHeight;
+  engine::Window window(windowSettings);
+  engine::Renderer renderer(window.renderer());
+  engine::InputTranslator input;
+  auto fitScreen = [&] {
+    const engine::PixelSize drawable = window.drawableSize();
+    engine::Screen::SetResolution(drawable.width, drawable.height);
+    input.SetSurface(window.windowSize(), drawable);
+  };
+  fitScreen();
+  Boot(runtime);
+
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 previous = SDL_GetPerformanceCounter();
+  Uint64 nextFrame = previous;
+  double elapsed = 0.0;
+  int frames = 0;
+  bool captured = _settings.windowCapture.empty();
+  bool running = true;
+  while (running) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                            event.window.event == SDL_WINDOWEVENT_RESIZED))
+        fitScreen();
+      input.Translate(event);
+    }
+    if (!running) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
+    previous = now;
+    // A long stall (a dragged window, a lost focus) is cut to the runtime's maximum frame time.
+    runtime.Step(realSeconds);
+    elapsed += realSeconds;
+    ++frames;
+    renderer.DrawFrame();
+    if (!captured && elapsed >= _settings.screenshotAt) {
+      captured = engine::SaveRendererPng(window.renderer(), _settings.windowCapture);
+      if (captured) std::printf("Window frame at %.2f s written to %s\n", elapsed, _settings.windowCapture.c_str());
+      captured = true;
+    }
+    window.Present();
+    if ((_settings.frames && frames >= *_settings.frames) || (_settings.seconds && elapsed >= *_settings.seconds)) break;
+
+    // Presents wait for the display when vsync is on; a lower target still needs pacing.
+    int target = engine::QualitySettings::targetFrameRate();
+    if (target == engine::QualitySettings::kPlatformFrameRate) target = window.refreshRate();
+    if (!window.vsync() || target < window.refreshRate()) {
+      const auto period = static_cast<Uint64>(static_cast<double>(frequency) / target);
+      nextFrame = std::max(nextFrame + period, SDL_GetPerformanceCounter() - period);
+      const Uint64 current = SDL_GetPerformanceCounter();
+      if (nextFrame > current) SDL_Delay(static_cast<Uint32>((nextFrame - current) * 1000 / frequency));
+    }
+  }
+  engine::Log::Info("Window closed after {} frames.", frames);
+  return 0;
+}
+
+int App::Run() {
+  if (_settings.headless) return RunHeadless();
+  if (engine::SdlSystem::DisplayNamed()) {
+    const int code = RunWindow();
+    if (code >= 0) return code;
+  }
+  const std::filesystem::path shot = std::filesystem::current_path() / kGalleryScreenshot;
+  std::printf(
+      "Reef Bar needs a display for its window (set DISPLAY, or run under Xvfb).\n"
+      "Without one it runs headless, e.g.:\n"
+      "  reefbar --headless --gallery --screenshot gallery.png --at 1\n"
+      "Writing a gallery screenshot to %s now.\n",
+      shot.string().c_str());
+  _settings.headless = true;
+  if (_settings.screenshot.empty()) _settings.screenshot = shot.string();
+  if (_settings.screenshotAt <= 0.0) _settings.screenshotAt = 1.0;
+  return RunHeadless();
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/AppSettings.h"
+
+#include <filesystem>
+#include <vector>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+/// The game program: boots a Runtime with the designer data and the first scene, then
+/// runs it in the window or headless, as the settings say.
+class App {
+ public:
+  App(AppSettings settings, std::filesystem::path executable);
+  /// Runs to the end; returns the process exit code.
+  int Run();
+
+ private:
+  void Boot(engine::Runtime& runtime);
+  int RunWindow();
+  int RunHeadless();
+
+  AppSettings _settings;
+  std::filesystem::path _executable;
+  std::filesystem::path _dataDir;
+  std::vector<std::string> _spriteNames;
+};
+
+}  // namespace app

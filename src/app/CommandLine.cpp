@@ -1,0 +1,59 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace app {
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppSettings& settings) {
+  CLI::App cli{"Reef Bar: dive by day, run the sushi bar by evening."};
+  cli.add_flag("--headless", settings.headless, "Run without a window");
+  cli.add_option("--screenshot", settings.screenshot, "Write the frame at --at seconds to this PNG file");
+  cli.add_option("--at", settings.screenshotAt, "Game time in seconds of the --screenshot frame")
+      ->check(CLI::NonNegativeNumber);
+  auto* seconds = cli.add_option("--seconds", settings.seconds, "Run this many seconds, then exit")
+                      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", settings.frames, "Run this many frames, then exit")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes(seconds);
+  cli.add_option("--seed", settings.seed, "Seed of the game's random numbers");
+  cli.add_option("--save-dir", settings.saveDir, "Folder of the saves")->capture_default_str();
+  cli.add_option("--data-dir", settings.dataDir, "Folder of the designer data (found automatically)");
+  cli.add_option("--fps", settings.fps, "Target frame rate")->check(CLI::IsMember({30, 60, 120, 240}));
+  std::string window;
+  cli.add_option("--window", window, "Window size in points, WxH (default 540x960)")
+      ->check([](const std::string& value) -> std::string {
+        int width = 0;
+        int height = 0;
+        char separator = 0;
+        std::size_t used = 0;
+        try {
+          width = std::stoi(value, &used);
+          if (used >= value.size()) return "expected WxH, e.g. 540x960";
+          separator = value[used];
+          height = std::stoi(value.substr(used + 1));
+        } catch (const std::exception&) {
+          return "expected WxH, e.g. 540x960";
+        }
+        if ((separator != 'x' && separator != 'X') || width < 64 || height < 64 || width > 8192 || height > 8192)
+          return "expected WxH with sides from 64 to 8192, e.g. 540x960";
+        return {};
+      });
+  cli.add_flag("--gallery", settings.gallery, "Open the developer gallery of sprites and UI elements");
+  cli.add_option("--window-capture", settings.windowCapture,
+                 "Debug: write the window's own frame at --at seconds to this PNG file");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+  if (!window.empty()) {
+    const std::size_t split = window.find_first_of("xX");
+    settings.windowWidth = std::stoi(window.substr(0, split));
+    settings.windowHeight = std::stoi(window.substr(split + 1));
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/FindObjects.h"
+#include "engine/core/Log.h"
+#include "engine/media/Camera.h"
+#include "engine/media/QualitySettings.h"
+#include "engine/media/Screen.h"
+#include "engine/media/Volume.h"
+#include "engine/render/MeshShapes.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Below this difference from 1 the world is drawn straight onto the target.
+constexpr float kScaleTolerance = 0.01f;
+
+void Clear(SDL_Renderer* target, Color color) {
+  const SDL_Color c = ToSdlColor(color.WithAlpha(1.0f));
+  SDL_SetRenderDrawColor(target, c.r, c.g, c.b, 255);
+  SDL_RenderClear(target);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
+    : _target(target), _glyphs(target, std::move(fonts)), _texts(_glyphs), _world(_glyphs, _texts), _ui(_glyphs, _texts) {}
+
+void Renderer::DrawWorld(PixelSize output) {
+  const Camera* camera = Camera::main();
+  if (!camera) {
+    Clear(_target, Color::black);
+    return;
+  }
+  const auto screenWidth = static_cast<float>(Screen::width());
+  const auto screenHeight = static_cast<float>(Screen::height());
+  const float scale = QualitySettings::renderScale();
+  if (std::abs(scale - 1.0f) < kScaleTolerance) {
+    Clear(_target, camera->backgroundColor);
+    _world.Draw(_target, *camera,
+                TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(output.width),
+                                       static_cast<float>(output.height)));
+    return;
+  }
+  const PixelSize scaled{std::max(1, static_cast<int>(std::lround(static_cast<float>(output.width) * scale))),
+                         std::max(1, static_cast<int>(std::lround(static_cast<float>(output.height) * scale)))};
+  if (!_scaledWorld || !(scaled == _scaledSize)) {
+    _scaledWorld.reset(SDL_CreateTexture(_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scaled.width,
+                                         scaled.height));
+    _scaledSize = scaled;
+    if (!_scaledWorld) Log::Warning("No render-scale target ({}); drawing at full size.", SDL_GetError());
+  }
+  if (!_scaledWorld) {
+    Clear(_target, camera->backgroundColor);
+    _world.Draw(_target, *camera,
+                TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(output.width),
+                                       static_cast<float>(output.height)));
+    return;
+  }
+  SDL_SetRenderTarget(_target, _scaledWorld.get());
+  Clear(_target, camera->backgroundColor);
+  _world.Draw(_target, *camera,
+              TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(scaled.width),
+                                     static_cast<float>(scaled.height)));
+  SDL_SetRenderTarget(_target, nullptr);
+  SDL_RenderCopy(_target, _scaledWorld.get(), nullptr, nullptr);
+}
+
+void Renderer::DrawVignettes(PixelSize output) {
+  GeometryBatch batch(_target);
+  for (const Volume* volume : FindObjectsOfType<Volume>()) {
+    if (!volume->enabled()) continue;
+    const Vignette& vignette = volume->vignette();
+    AddVignette(batch, static_cast<float>(output.width), static_cast<float>(output.height),
+                vignette.intensity() * volume->weight(), vignette.smoothness(), ToSdlColor(vignette.color));
+  }
+}
+
+void Renderer::DrawFrame() {
+  _glyphs.Trim();
+  PixelSize output;
+  SDL_GetRendererOutputSize(_target, &output.width, &output.height);
+  SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+  DrawWorld(output);
+  DrawVignettes(output);
+  _ui.Draw(_target,
+           TargetMapping::Between(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+                                  static_cast<float>(output.width), static_cast<float>(output.height)));
+  _texts.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/UiRenderer.h"
+
+#include "engine/media/SpriteTable.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+SDL_Rect ToPixels(const SDL_FRect& rect) {
+  const int x0 = static_cast<int>(std::floor(rect.x));
+  const int y0 = static_cast<int>(std::floor(rect.y));
+  const int x1 = static_cast<int>(std::ceil(rect.x + rect.w));
+  const int y1 = static_cast<int>(std::ceil(rect.y + rect.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Emoji are square, and so are the round shapes; rectangles have no ratio of their own.
+bool HasSquareAspect(const SpriteDefinition* definition) {
+  return definition && (definition->kind == SpriteDefinition::Kind::Emoji || definition->shape == SpriteShape::Circle ||
+                        definition->shape == SpriteShape::Ring);
+}
+
+}  // namespace
+
+void UiRenderer::SetClip(GeometryBatch& batch, SDL_Renderer* target, const SDL_Rect* clip) {
+  const bool same = clip ? (_clipping && SDL_RectEquals(clip, &_clip)) : !_clipping;
+  if (same) return;
+  batch.Flush();
+  SDL_RenderSetClipRect(target, clip);
+  _clipping = clip != nullptr;
+  if (clip) _clip = *clip;
+}
+
+void UiRenderer::DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UIDrawItem& item,
+                           const TargetMapping& mapping) {
+  const auto& image = static_cast<const Image&>(*item.graphic);
+  const SpriteDefinition* definition = image.sprite.empty() ? nullptr : SpriteTable::Current().Find(image.sprite);
+  Rect screen = item.screenRect;
+  if (image.preserveAspect && HasSquareAspect(definition)) screen = FitAspect(screen, 1.0f);
+  const SDL_FRect rect = mapping(screen);
+  if (rect.w <= 0.0f || rect.h <= 0.0f) return;
+  const Color tinted = definition ? definition->color * item.color : item.color;
+  const SDL_Color color = ToSdlColor(tinted);
+  if (color.a == 0) return;
+  const bool emoji = definition && definition->kind == SpriteDefinition::Kind::Emoji;
+  const Glyph* glyph = emoji ? _glyphs.Emoji(definition->emoji, static_cast<int>(std::ceil(std::max(rect.w, rect.h))))
+                             : nullptr;
+  if (emoji && !glyph) return;
+  const SpriteShape shape = definition && !emoji ? definition->shape : SpriteShape::Rect;
+  const QuadFrame frame = QuadFrame::FromRect(rect);
+
+  switch (image.type) {
+    case ImageType::Simple:
+      if (glyph) {
+        batch.SetTexture(glyph->texture);
+        AddTexturedQuad(batch, frame, color, {}, definition->flipX, false);
+      } else {
+        AddShape(batch, shape, frame, color);
+      }
+      return;
+    case ImageType::Sliced: {
+      const float scale = item.canvas ? item.canvas->scaleFactor() * mapping.scaleY : mapping.scaleY;
+      const float border = kSlicedCornerUnits * scale;
+      if (glyph) {
+        batch.SetTexture(glyph->texture);
+        AddNineSlice(batch, rect, color, 0.3f, border);
+      } else {
+        AddShape(batch, shape, frame, color, border);
+      }
+      return;
+    }
+    case ImageType::Filled:
+      break;
+  }
+
+  if (image.fillMethod == FillMethod::Radial360) {
+    if (glyph || shape == SpriteShape::Rect || shape == SpriteShape::RoundedRect) {
+      batch.SetTexture(glyph ? glyph->texture : nullptr);
+      AddRadialFill(batch, rect, image.fillOrigin, image.fillClockwise, image.fillAmount(), color);
+    } else {
+      AddRadialEllipse(batch, rect, image.fillOrigin, image.fillClockwise, image.fillAmount(), color,
+                       shape == SpriteShape::Ring ? kRingInnerFraction : 0.0f);
+    }
+    return;
+  }
+  // A bar fill shows the part of the whole image its rectangle covers: clip to it.
+  const SDL_Rect shown = ToPixels(mapping(FilledRect(screen, image.fillMethod, image.fillOrigin, image.fillAmount())));
+  if (shown.w <= 0 || shown.h <= 0) return;
+  const SDL_Rect previous = _clip;
+  const bool wasClipping = _clipping;
+  SDL_Rect clip = shown;
+  if (wasClipping && !SDL_IntersectRect(&shown, &previous, &clip)) return;
+  SetClip(batch, target, &clip);
+  if (glyph) {
+    batch.SetTexture(glyph->texture);
+    AddTexturedQuad(batch, frame, color, {}, definition->flipX, false);
+  } else {
+    AddShape(batch, shape, frame, color);
+  }
+  SetClip(batch, target, wasClipping ? &previous : nullptr);
+}
+
+void UiRenderer::Draw(SDL_Renderer* target, const TargetMapping& mapping) {
+  const std::vector<UIDrawItem> items = CollectUIDrawList();
+  GeometryBatch batch(target);
+  _clipping = false;
+  SDL_RenderSetClipRect(target, nullptr);
+  for (const UIDrawItem& item : items) {
+    if (item.color.a <= 0.0f) continue;
+    if (item.clipped) {
+      const SDL_Rect clip = ToPixels(mapping(item.clipRect));
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SetClip(batch, target, &clip);
+    } else {
+      SetClip(batch, target, nullptr);
+    }
+    if (dynamic_cast<const Image*>(item.graphic)) {
+      DrawImage(batch, target, item, mapping);
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      const float scale = item.canvas ? item.canvas->scaleFactor() : 1.0f;
+      _texts.Draw(target, batch, *text, mapping(item.screenRect), scale * mapping.scaleY, item.color);
+    }
+  }
+  batch.Flush();
+  SDL_RenderSetClipRect(target, nullptr);
+  _clipping = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/TargetMapping.h"
+
+namespace engine {
+
+class GlyphCache;
+class TextRenderer;
+struct UIDrawItem;
+
+/// Draws the UI canvases over the world, bottom first, as the UI's draw list orders
+/// them: images (simple, sliced, filled) and texts, clipped by their masks.
+class UiRenderer {
+ public:
+  /// Corner radius in canvas units that sliced rounded rectangles keep at any size.
+  static constexpr float kSlicedCornerUnits = 24.0f;
+
+  /// `glyphs` and `texts` must outlive this renderer.
+  UiRenderer(GlyphCache& glyphs, TextRenderer& texts) : _glyphs(glyphs), _texts(texts) {}
+
+  /// Draws every canvas on `target`, Screen pixels mapped by `mapping`.
+  void Draw(SDL_Renderer* target, const TargetMapping& mapping);
+
+ private:
+  void DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UIDrawItem& item, const TargetMapping& mapping);
+  void SetClip(GeometryBatch& batch, SDL_Renderer* target, const SDL_Rect* clip);
+
+  GlyphCache& _glyphs;
+  TextRenderer& _texts;
+  bool _clipping = false;
+  SDL_Rect _clip{};
+};
+
+}  // namespace engine

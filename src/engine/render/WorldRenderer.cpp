@@ -1,0 +1,172 @@
+#include "engine/render/WorldRenderer.h"
+
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Camera.h"
+#include "engine/media/LineRenderer.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/media/SpriteTable.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A flat quad of world corners (bottom-left, bottom-right, top-right, top-left) seen by
+// the camera; false when any corner is not in front of it.
+bool ProjectQuad(const Camera& camera, const TargetMapping& mapping, const Vector3 (&corners)[4], QuadFrame& frame) {
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 screen = camera.WorldToScreenPoint(corners[i]);
+    if (screen.z < camera.nearClipPlane) return false;
+    p[i] = mapping(Vector2(screen.x, screen.y));
+  }
+  // Planes facing the camera project to parallelograms, so the frame is exact for them.
+  frame.center = {(p[0].x + p[1].x + p[2].x + p[3].x) * 0.25f, (p[0].y + p[1].y + p[2].y + p[3].y) * 0.25f};
+  frame.right = {(p[1].x + p[2].x - p[0].x - p[3].x) * 0.25f, (p[1].y + p[2].y - p[0].y - p[3].y) * 0.25f};
+  frame.up = {(p[2].x + p[3].x - p[0].x - p[1].x) * 0.25f, (p[2].y + p[3].y - p[0].y - p[1].y) * 0.25f};
+  return true;
+}
+
+bool Offscreen(const QuadFrame& frame, const TargetMapping& mapping) {
+  const float reach = std::abs(frame.right.x) + std::abs(frame.up.x) + std::abs(frame.right.y) + std::abs(frame.up.y);
+  return frame.center.x + reach < 0.0f || frame.center.y + reach < 0.0f ||
+         frame.center.x - reach > mapping.targetWidth || frame.center.y - reach > mapping.targetHeight;
+}
+
+void DrawSprite(GeometryBatch& batch, GlyphCache& glyphs, const Camera& camera, const TargetMapping& mapping,
+                const SpriteRenderer& renderer) {
+  const SpriteDefinition* definition = SpriteTable::Current().Find(renderer.sprite);
+  if (!definition) return;
+  const Transform& transform = renderer.transform();
+  const float hx = renderer.size.x * 0.5f;
+  const float hy = renderer.size.y * 0.5f;
+  const Vector3 corners[4] = {transform.TransformPoint({-hx, -hy, 0.0f}), transform.TransformPoint({hx, -hy, 0.0f}),
+                              transform.TransformPoint({hx, hy, 0.0f}), transform.TransformPoint({-hx, hy, 0.0f})};
+  QuadFrame frame;
+  if (!ProjectQuad(camera, mapping, corners, frame) || Offscreen(frame, mapping)) return;
+  AddSprite(batch, glyphs, *definition, frame, ToSdlColor(definition->color * renderer.color),
+            definition->flipX != renderer.flipX, renderer.flipY);
+}
+
+void DrawLine(GeometryBatch& batch, const Camera& camera, const TargetMapping& mapping, const LineRenderer& line) {
+  const std::vector<Vector3> world = line.WorldPositions();
+  if (world.size() < 2) return;
+  const Vector3 cameraUp = camera.transform().up();
+  std::vector<SDL_FPoint> points;
+  std::vector<float> widths;
+  std::vector<SDL_Color> colors;
+  const auto last = static_cast<float>(world.size() - 1);
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const float t = static_cast<float>(i) / last;
+    const float width = line.startWidth + (line.endWidth - line.startWidth) * t;
+    const Vector3 screen = camera.WorldToScreenPoint(world[i]);
+    if (screen.z < camera.nearClipPlane) return;
+    // The width in pixels at this point's distance.
+    const Vector3 edge = camera.WorldToScreenPoint(world[i] + cameraUp * width);
+    const SDL_FPoint p = mapping(Vector2(screen.x, screen.y));
+    const SDL_FPoint q = mapping(Vector2(edge.x, edge.y));
+    points.push_back(p);
+    widths.push_back(std::max(1.0f, std::hypot(q.x - p.x, q.y - p.y)));
+    colors.push_back(ToSdlColor(Color::Lerp(line.startColor, line.endColor, t)));
+  }
+  AddPolyline(batch, points, widths, colors);
+}
+
+void DrawParticles(GeometryBatch& batch, GlyphCache& glyphs, const Camera& camera, const TargetMapping& mapping,
+                   const ParticleSystem& system) {
+  const SpriteDefinition* definition = system.sprite.empty() ? nullptr : SpriteTable::Current().Find(system.sprite);
+  SpriteDefinition dot;
+  dot.kind = SpriteDefinition::Kind::Shape;
+  dot.shape = SpriteShape::Circle;
+  const SpriteDefinition& drawn = definition ? *definition : dot;
+  const Vector3 right = camera.transform().right();
+  const Vector3 up = camera.transform().up();
+  for (const Particle& particle : system.particles()) {
+    const float half = particle.size * 0.5f;
+    const Vector3 corners[4] = {particle.position - right * half - up * half, particle.position + right * half - up * half,
+                                particle.position + right * half + up * half, particle.position - right * half + up * half};
+    QuadFrame frame;
+    if (!ProjectQuad(camera, mapping, corners, frame) || Offscreen(frame, mapping)) continue;
+    AddSprite(batch, glyphs, drawn, frame, ToSdlColor(drawn.color * particle.color), drawn.flipX, false);
+  }
+}
+
+void DrawWorldText(SDL_Renderer* target, GeometryBatch& batch, TextRenderer& texts, const Camera& camera,
+                   const TargetMapping& mapping, const Text& text, const RectTransform& rectTransform) {
+  const Rect local = rectTransform.rect();
+  const Vector3 corners[4] = {rectTransform.TransformPoint({local.xMin(), local.yMin(), 0.0f}),
+                              rectTransform.TransformPoint({local.xMax(), local.yMin(), 0.0f}),
+                              rectTransform.TransformPoint({local.xMax(), local.yMax(), 0.0f}),
+                              rectTransform.TransformPoint({local.xMin(), local.yMax(), 0.0f})};
+  QuadFrame frame;
+  if (!ProjectQuad(camera, mapping, corners, frame) || local.height <= 0.0f) return;
+  const float width = 2.0f * std::hypot(frame.right.x, frame.right.y);
+  const float height = 2.0f * std::hypot(frame.up.x, frame.up.y);
+  // World texts stay upright: their box is the projected rectangle's extent.
+  const SDL_FRect box{frame.center.x - width * 0.5f, frame.center.y - height * 0.5f, width, height};
+  texts.Draw(target, batch, text, box, height / local.height, text.color());
+}
+
+}  // namespace
+
+void WorldRenderer::Collect(const Camera& camera) {
+  _items.clear();
+  auto depthOf = [&camera](Vector3 world) { return camera.WorldToViewPoint(world).z; };
+  for (SpriteRenderer* sprite : FindObjectsOfType<SpriteRenderer>())
+    if (sprite->enabled() && !sprite->sprite.empty())
+      _items.push_back({Item::Kind::Sprite, sprite->sortingOrder, depthOf(sprite->transform().position()), sprite});
+  for (LineRenderer* line : FindObjectsOfType<LineRenderer>())
+    if (line->enabled() && line->positionCount() >= 2) {
+      const std::vector<Vector3> points = line->WorldPositions();
+      float depth = 0.0f;
+      for (const Vector3& p : points) depth += depthOf(p);
+      _items.push_back({Item::Kind::Line, line->sortingOrder, depth / static_cast<float>(points.size()), line});
+    }
+  for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
+    if (system->enabled() && system->particleCount() > 0)
+      _items.push_back({Item::Kind::Particles, 0, depthOf(system->transform().position()), system});
+  for (Text* text : FindObjectsOfType<Text>()) {
+    const auto* rectTransform = dynamic_cast<const RectTransform*>(&text->transform());
+    if (text->enabled() && rectTransform && !rectTransform->rootCanvas())
+      _items.push_back({Item::Kind::Text, 0, depthOf(text->transform().position()), text});
+  }
+  std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  });
+}
+
+void WorldRenderer::Draw(SDL_Renderer* target, const Camera& camera, const TargetMapping& mapping) {
+  Collect(camera);
+  GeometryBatch batch(target);
+  for (const Item& item : _items) {
+    switch (item.kind) {
+      case Item::Kind::Sprite:
+        DrawSprite(batch, _glyphs, camera, mapping, static_cast<const SpriteRenderer&>(*item.component));
+        break;
+      case Item::Kind::Line:
+        DrawLine(batch, camera, mapping, static_cast<const LineRenderer&>(*item.component));
+        break;
+      case Item::Kind::Particles:
+        DrawParticles(batch, _glyphs, camera, mapping, static_cast<const ParticleSystem&>(*item.component));
+        break;
+      case Item::Kind::Text: {
+        const auto& text = static_cast<const Text&>(*item.component);
+        DrawWorldText(target, batch, _texts, camera, mapping, text, static_cast<const RectTransform&>(text.transform()));
+        break;
+      }
+    }
+  }
+  batch.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/TargetMapping.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Component;
+class GlyphCache;
+class TextRenderer;
+
+/// Draws the world as the main camera sees it: sprites, line renderers, particles and
+/// world-space texts, ordered by sorting order and then farthest first.
+class WorldRenderer {
+ public:
+  /// `glyphs` and `texts` must outlive this renderer.
+  WorldRenderer(GlyphCache& glyphs, TextRenderer& texts) : _glyphs(glyphs), _texts(texts) {}
+
+  /// Draws on `target` (already cleared) through `camera`, Screen pixels mapped by `mapping`.
+  void Draw(SDL_Renderer* target, const Camera& camera, const TargetMapping& mapping);
+
+ private:
+  struct Item {
+    enum class Kind { Sprite, Line, Particles, Text };
+    Kind kind = Kind::Sprite;
+    int order = 0;
+    /// Distance in front of the camera.
+    float depth = 0.0f;
+    Component* component = nullptr;
+  };
+  void Collect(const Camera& camera);
+
+  GlyphCache& _glyphs;
+  TextRenderer& _texts;
+  std::vector<Item> _items;
+};
+
+}  // namespace engine
