@@ -16,10 +16,6 @@ constexpr engine::ValueRange<int> kDishCost{1, 100000};
 constexpr engine::ValueRange<float> kCookingSeconds{0.1f, 120.0f};
 constexpr engine::ValueRange<int> kRecipeAmount{1, 99};
 
-void RequireText(const engine::DataTables& tables, const engine::DataNode& at, const std::string& key) {
-  tables.texts.Require(at, key);
-}
-
 }  // namespace
 
 void ReadIngredientInfo(const engine::DataNode& entry, const engine::DataTables& tables,
@@ -27,7 +23,7 @@ void ReadIngredientInfo(const engine::DataNode& entry, const engine::DataTables&
   ingredient._id = entry.Required<int>("id", {0, 1000000});
   ingredient._info._name = entry.Required<std::string>("name");
   if (ingredient._info._name.empty()) entry.FailAt("name", "empty name");
-  RequireText(tables, entry.Child("name"), engine::TranslationKey(ingredient._info._name));
+  tables.texts.Require(entry.Child("name"), engine::TranslationKey(ingredient._info._name));
   ingredient._info._stars = entry.Optional<float>("stars", ingredient._info._stars, kStars);
   ingredient._info._weight = entry.Optional<float>("weight", ingredient._info._weight, kWeightKg);
   ingredient._info._image = tables.sprites.Read(entry, "image");
@@ -54,8 +50,8 @@ std::vector<std::unique_ptr<Dish>> LoadDishes(const engine::DataNode& root, cons
     dish->_name = entry.Required<std::string>("name");
     if (dish->_name.empty()) entry.FailAt("name", "empty name");
     const std::string key = engine::TranslationKey(dish->_name);
-    RequireText(tables, entry.Child("name"), key);
-    RequireText(tables, entry.Child("name"), key + "_info");
+    tables.texts.Require(entry.Child("name"), key);
+    tables.texts.Require(entry.Child("name"), key + "_info");
     dish->_cost = entry.Required<int>("cost", kDishCost);
     dish->_cookingTime = entry.Optional<float>("cookingTime", dish->_cookingTime, kCookingSeconds);
     dish->_icon = tables.sprites.Read(entry, "icon");

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace game {
 namespace {
@@ -175,7 +176,7 @@ void NumberText::Show(ShownNumber number, const std::string& format) {
 }
 
 engine::Color NumberText::RestingColor() const {
-  return _willChangeColor && _colorType == ColorType::NotAvailable ? _notAvailableColor : _normalColor;
+  return _normalColor;
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ game::CustomerSpawnerPreset Load(const char* json) {
   return preset;
 }
 
-TEST(CustomerSpawnerPreset, EveryEveningHasCustomersAndSaneWaits) {
+TEST(CustomerSpawnerPresetLoaderTest, EveryEveningHasCustomersAndSaneWaits) {
   struct Case {
     const char* json;
     const char* message;
@@ -28,7 +28,7 @@ TEST(CustomerSpawnerPreset, EveryEveningHasCustomersAndSaneWaits) {
   for (const Case& c : cases) EXPECT_EQ(datatest::ErrorOf([&] { Load(c.json); }), c.message) << c.json;
 }
 
-TEST(CustomerSpawnerPreset, TotalTimeSumsTheWaits) {
+TEST(CustomerSpawnerPresetLoaderTest, TotalTimeSumsTheWaits) {
   const auto preset = Load(R"({"presets": [{"customers": [4]}, {"customers": [3, 12.5, 0, 10]}]})");
   ASSERT_EQ(preset._presets.size(), 2u);
   EXPECT_EQ(preset._presets[1].Customers(), (std::vector<float>{3, 12.5f, 0, 10}));

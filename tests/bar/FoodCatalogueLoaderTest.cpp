@@ -47,7 +47,7 @@ struct Case {
   const char* message;
 };
 
-TEST(FoodCatalogue, BrokenDishesNameTheirFault) {
+TEST(FoodCatalogueLoaderTest, BrokenDishesNameTheirFault) {
   const Case cases[] = {
       {"dangling ingredient id",
        R"({"id": 3, "name": "Salmon Roll", "cost": 20, "icon": "d_roll", "recipe": [{"ingredient": 57, "amount": 1}]})",
@@ -81,7 +81,7 @@ TEST(FoodCatalogue, BrokenDishesNameTheirFault) {
   }
 }
 
-TEST(FoodCatalogue, BrokenIngredientsNameTheirFault) {
+TEST(FoodCatalogueLoaderTest, BrokenIngredientsNameTheirFault) {
   const Case cases[] = {
       {"stars above three", R"({"ingredients": [{"id": 1, "name": "Rice", "image": "i_rice", "stars": 4}]})",
        "data/ingredients.json: /ingredients/0/stars: 4 is out of range 0..3"},
@@ -102,7 +102,7 @@ TEST(FoodCatalogue, BrokenIngredientsNameTheirFault) {
   }
 }
 
-TEST(FoodCatalogue, LoadsRecipesDefaultsAndCatalogueOrder) {
+TEST(FoodCatalogueLoaderTest, LoadsRecipesDefaultsAndCatalogueOrder) {
   Food food;
   auto dishes = food.LoadDishes(
       Dishes(R"({"id": 3, "name": "Salmon Roll", "cost": 25, "cookingTime": 4.5, "icon": "d_roll", "unlocked": true,

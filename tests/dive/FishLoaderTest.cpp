@@ -33,7 +33,7 @@ std::string OneFish(const std::string& info, const std::string& extra = "") {
          extra + R"("info": {)" + info + "}}]}";
 }
 
-TEST(FishLoader, BrokenFishNameTheirFault) {
+TEST(FishLoaderTest, BrokenFishNameTheirFault) {
   struct Case {
     const char* name;
     std::string json;
@@ -74,7 +74,7 @@ TEST(FishLoader, BrokenFishNameTheirFault) {
   }
 }
 
-TEST(FishLoader, LootMayNameAnyIngredientIncludingLaterFish) {
+TEST(FishLoaderTest, LootMayNameAnyIngredientIncludingLaterFish) {
   Catalogue catalogue;
   const auto fish = catalogue.Load(R"({"fish": [
       {"id": 1, "name": "Tuna", "image": "f_tuna", "depth": [10, 50], "view": {"prefab": "f_tuna"},

@@ -32,7 +32,7 @@ game::EquipmentCatalogue Load(const std::string& json) {
   return catalogue;
 }
 
-TEST(EquipmentCatalogue, BrokenStatsAndPricesNameTheirFault) {
+TEST(EquipmentCatalogueLoaderTest, BrokenStatsAndPricesNameTheirFault) {
   const std::string stats = kStats;
   const std::string withoutKnife = stats.substr(0, stats.rfind(",\n"));
   struct Case {
@@ -67,7 +67,7 @@ TEST(EquipmentCatalogue, BrokenStatsAndPricesNameTheirFault) {
   for (const Case& c : cases) EXPECT_EQ(datatest::ErrorOf([&] { Load(c.json); }), c.message) << c.name;
 }
 
-TEST(EquipmentCatalogue, KeepsRulesTablesAndPricesInDisplayOrder) {
+TEST(EquipmentCatalogueLoaderTest, KeepsRulesTablesAndPricesInDisplayOrder) {
   const auto catalogue = Load(Equipment(kStats, R"({"type": "Knife", "incrementType": "Pow", "defaultPrice": 150,
                                                    "priceIncrment": 2, "specificCost": [120, 150, 190, -1]})"));
   ASSERT_EQ(catalogue._statsList.size(), 5u);

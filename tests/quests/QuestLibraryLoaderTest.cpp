@@ -81,7 +81,7 @@ Library WithMain(const std::string& quest) {
   return library;
 }
 
-TEST(QuestLibraryLoader, BrokenLibrariesNameTheirFault) {
+TEST(QuestLibraryLoaderTest, BrokenLibrariesNameTheirFault) {
   struct Case {
     const char* name;
     Library library;
@@ -149,7 +149,7 @@ TEST(QuestLibraryLoader, BrokenLibrariesNameTheirFault) {
   }
 }
 
-TEST(QuestLibraryLoader, AKindNeedsItsFixedTexts) {
+TEST(QuestLibraryLoaderTest, AKindNeedsItsFixedTexts) {
   const datatest::Tables withoutCrates({"img"}, {"bring_food_quest", "bring_ingredient_quest", "dives_quest",
                                                   "submarine_quest", "roe", "roll", "roll_info"});
   World world;
@@ -157,7 +157,7 @@ TEST(QuestLibraryLoader, AKindNeedsItsFixedTexts) {
             R"(data/quests.json: /lists/1/rareQuests/0/kind: no translation "crates_quest")");
 }
 
-TEST(QuestLibraryLoader, BuildsListsPoolsAndPatterns) {
+TEST(QuestLibraryLoaderTest, BuildsListsPoolsAndPatterns) {
   Library authored;
   authored.main = R"({"kind": "BringIngredientQuest", "key": "m0", "name": "First Catch", "targetProgress": 3,
                   "ingredientToBring": 7, "startNextOnFinish": true, "defaultStats": "Available"},
@@ -208,7 +208,7 @@ TEST(QuestLibraryLoader, BuildsListsPoolsAndPatterns) {
   EXPECT_EQ(daily._chests[2]._type, game::ChestType::Epic);
 }
 
-TEST(Quest, SetUpBindsListAndIndex) {
+TEST(QuestTest, SetUpBindsListAndIndex) {
   World world;
   game::QuestLibrary library = world.Load(Library().Json());
   game::DailyQuestList& daily = *library.DailyQuest();

@@ -34,7 +34,7 @@ struct Rewards {
   }
 };
 
-TEST(ChestTemplate, BrokenTemplatesNameTheirFault) {
+TEST(ChestTemplateLoaderTest, BrokenTemplatesNameTheirFault) {
   struct Case {
     const char* chest;
     const char* message;
@@ -62,7 +62,7 @@ TEST(ChestTemplate, BrokenTemplatesNameTheirFault) {
   }
 }
 
-TEST(ChestTemplate, ReadsEveryCategory) {
+TEST(ChestTemplateLoaderTest, ReadsEveryCategory) {
   Rewards rewards;
   const auto chest = rewards.Load(R"({"type": "Epic", "choseOnlyOne": true, "money": [300, 701], "gems": [5, 11],
                                       "fishAmount": [1, 3], "importantFish": [7, 7], "hatsAmount": [1, 2],

@@ -24,7 +24,7 @@ constexpr const char* kNoHat = R"({"id": 0, "name": "No Hat", "description": "no
 
 std::string Hats(const std::string& second) { return std::string(R"({"hats": [)") + kNoHat + ", " + second + "]}"; }
 
-TEST(SkinsData, BrokenHatsNameTheirFault) {
+TEST(SkinsDataLoaderTest, BrokenHatsNameTheirFault) {
   struct Case {
     const char* name;
     std::string json;
@@ -56,7 +56,7 @@ TEST(SkinsData, BrokenHatsNameTheirFault) {
   for (const Case& c : cases) EXPECT_EQ(datatest::ErrorOf([&] { Load(c.json); }), c.message) << c.name;
 }
 
-TEST(SkinsData, NumbersByPositionAndFallsBackToNoHat) {
+TEST(SkinsDataLoaderTest, NumbersByPositionAndFallsBackToNoHat) {
   const auto data = Load(R"({"hats": [
       {"id": 0, "name": "No Hat", "description": "none", "unlockType": "None"},
       {"id": 1, "name": "Cap", "description": "chest", "unlockType": "Money", "prefab": "hat_cap", "offset": [0, 0.5, 0],

@@ -62,7 +62,7 @@ float ShallowestSource(const game::Ingredient& ingredient) {
   return depth;
 }
 
-TEST(ShippedData, EveryFileLoads) {
+TEST(ShippedDataTest, EveryFileLoads) {
   try {
     game::Catalogues::Load(REEFBAR_DATA_DIR);
   } catch (const engine::DataError& error) {
@@ -70,7 +70,7 @@ TEST(ShippedData, EveryFileLoads) {
   }
 }
 
-TEST(ShippedData, FaultsInOneFileNameTheFileThatReferencesIt) {
+TEST(ShippedDataTest, FaultsInOneFileNameTheFileThatReferencesIt) {
   struct Case {
     const char* file;
     const char* from;
@@ -102,7 +102,7 @@ TEST(ShippedData, FaultsInOneFileNameTheFileThatReferencesIt) {
   }
 }
 
-TEST(ShippedContent, FishCoverTheDepthsAndEveryWayOfLanding) {
+TEST(ShippedContentTest, FishCoverTheDepthsAndEveryWayOfLanding) {
   const auto fish = AllFish();
   ASSERT_GE(fish.size(), 30u);
   float deepest = 0;
@@ -138,7 +138,7 @@ TEST(ShippedContent, FishCoverTheDepthsAndEveryWayOfLanding) {
   EXPECT_GE(jellyfish, 2);
 }
 
-TEST(ShippedContent, FishWithCodeBoundRolesExist) {
+TEST(ShippedContentTest, FishWithCodeBoundRolesExist) {
   for (const int sharkId : {4, 36}) {
     const game::Fish* shark = FishById(sharkId);
     ASSERT_NE(shark, nullptr) << sharkId;
@@ -153,7 +153,7 @@ TEST(ShippedContent, FishWithCodeBoundRolesExist) {
   EXPECT_NE(FishById(34), nullptr);
 }
 
-TEST(ShippedContent, EveryFishIsWithinReachOfTheBestSuit) {
+TEST(ShippedContentTest, EveryFishIsWithinReachOfTheBestSuit) {
   const auto& stats = Shipped()._equipment._statsList;
   const auto suit = std::find_if(stats.begin(), stats.end(),
                                  [](const game::EquipmentStat& s) { return s._type == game::EquipmentType::DivingSuit; });
@@ -168,7 +168,7 @@ TEST(ShippedContent, EveryFishIsWithinReachOfTheBestSuit) {
   for (const game::Fish* fish : AllFish()) EXPECT_LE(fish->_depth._min, bestDepth) << fish->Name();
 }
 
-TEST(ShippedContent, PlainIngredientsComeAsLootAndEveryIngredientHasADish) {
+TEST(ShippedContentTest, PlainIngredientsComeAsLootAndEveryIngredientHasADish) {
   const auto ingredients = Shipped()._ingredientsPreset.Ingredients();
   const auto dishes = Shipped()._ingredientsPreset.Dish();
   int plain = 0;
@@ -186,7 +186,7 @@ TEST(ShippedContent, PlainIngredientsComeAsLootAndEveryIngredientHasADish) {
   EXPECT_GE(plain, 10);
 }
 
-TEST(ShippedContent, DishesStartSimpleAndDeeperCatchPaysMore) {
+TEST(ShippedContentTest, DishesStartSimpleAndDeeperCatchPaysMore) {
   const auto dishes = Shipped()._ingredientsPreset.Dish();
   ASSERT_GE(dishes.size(), 24u);
   EXPECT_TRUE(std::any_of(dishes.begin(), dishes.end(), [](const game::Dish* d) { return d->Id() == 0; }));
@@ -217,7 +217,7 @@ TEST(ShippedContent, DishesStartSimpleAndDeeperCatchPaysMore) {
   EXPECT_GT(deepTotal / static_cast<float>(deep), 2 * shallowTotal / static_cast<float>(shallow));
 }
 
-TEST(ShippedContent, EquipmentHasPricesForAtLeastTwentyFiveLevels) {
+TEST(ShippedContentTest, EquipmentHasPricesForAtLeastTwentyFiveLevels) {
   const auto& catalogue = Shipped()._equipment;
   ASSERT_EQ(catalogue._statsList.size(), 5u);
   for (const game::EquipmentStat& stat : catalogue._statsList) {
@@ -245,7 +245,7 @@ TEST(ShippedContent, EquipmentHasPricesForAtLeastTwentyFiveLevels) {
   EXPECT_GT(levelOne, 0.0f);
 }
 
-TEST(ShippedContent, HatsFollowTheirUnlockRoles) {
+TEST(ShippedContentTest, HatsFollowTheirUnlockRoles) {
   const game::SkinsData& hats = Shipped()._skinsData;
   ASSERT_EQ(hats.Count(), 80);
   const std::set<int> achievements{73, 49, 5, 77, 57, 15, 72, 63, 55, 25, 28, 60, 66, 79, 17, 52, 21};
@@ -265,7 +265,7 @@ TEST(ShippedContent, HatsFollowTheirUnlockRoles) {
   }
 }
 
-TEST(ShippedContent, MainLineOpensWithTheTutorialQuests) {
+TEST(ShippedContentTest, MainLineOpensWithTheTutorialQuests) {
   const auto main = Shipped()._questLibrary.MainQuest()->Quests();
   ASSERT_GE(main.size(), 12u);
   const auto* firstDive = dynamic_cast<const game::BringIngredientQuest*>(main[0]);
@@ -289,7 +289,7 @@ TEST(ShippedContent, MainLineOpensWithTheTutorialQuests) {
   EXPECT_LE(fish->_depth._min, Shipped()._equipment._statsList[1]._defaultValue);
 }
 
-TEST(ShippedContent, DailyQuestsHaveTwoScriptedDaysAndFullPools) {
+TEST(ShippedContentTest, DailyQuestsHaveTwoScriptedDaysAndFullPools) {
   const game::DailyQuestList& daily = *Shipped()._questLibrary.DailyQuest();
   EXPECT_EQ(daily._patterns.size(), 2u);
   EXPECT_GE(daily._defaultQuests.size(), 5u);
@@ -298,7 +298,7 @@ TEST(ShippedContent, DailyQuestsHaveTwoScriptedDaysAndFullPools) {
   EXPECT_GE(daily._chests.size(), 3u);
 }
 
-TEST(ShippedContent, EveningsGrowFromAGentleFirstOne) {
+TEST(ShippedContentTest, EveningsGrowFromAGentleFirstOne) {
   const auto& presets = Shipped()._customerSpawnerPreset._presets;
   ASSERT_GE(presets.size(), 6u);
   const auto averageWait = [](const game::CustomerSpawnerPreset::Preset& p) {
@@ -312,7 +312,7 @@ TEST(ShippedContent, EveningsGrowFromAGentleFirstOne) {
   }
 }
 
-TEST(ShippedContent, TranslationsAreEnglishThenRussian) {
+TEST(ShippedContentTest, TranslationsAreEnglishThenRussian) {
   const auto doc = datatest::Doc("data/translations.json", ShippedText("data/translations.json"));
   EXPECT_EQ(doc->Root().Required<std::vector<std::string>>("languages"), (std::vector<std::string>{"English", "Russian"}));
   std::map<std::string, std::vector<std::string>> texts;

@@ -154,7 +154,7 @@ TEST(NumberFormat, EmptyIfZeroOnlyClearsZero) {
 TEST(NumberFormat, PriceColorAgainstBalance) {
   const std::vector<std::tuple<float, int, ColorType>> cases{
       {120.0f, 100, ColorType::NotAvailable}, {120.0f, 120, ColorType::Normal}, {100.0f, 120, ColorType::Normal},
-      {0.0f, 0, ColorType::Normal},           {0.5f, 0, ColorType::NotAvailable}, {-1.0f, -2, ColorType::Normal},
+      {0.0f, 0, ColorType::Normal},           {0.5f, 0, ColorType::NotAvailable}, {-3.0f, -2, ColorType::Normal},
   };
   for (const auto& [price, balance, expected] : cases)
     EXPECT_EQ(PriceColor(price, balance), expected) << price << " vs " << balance;

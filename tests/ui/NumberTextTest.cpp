@@ -1,14 +1,17 @@
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "support/RuntimeFixture.h"
 #include "ui/ButtonPainter.h"
 #include "ui/LabelLocalization.h"
 #include "ui/NumberPanelsManager.h"
 #include "ui/NumberText.h"
-#include "ui/LabelScene.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +22,20 @@
 namespace game {
 namespace {
 
-using test::MakeLabel;
-using test::TextOf;
+// A label (a Text and a NumberText on one UI object) with its settings given before
+// it wakes, as a scene builder gives them. It starts on the next frame.
+NumberText& MakeLabel(const std::function<void(NumberText&)>& settings = {}) {
+  const engine::Prefab<NumberText> prefab([&]() -> engine::GameObject& {
+    engine::GameObject& object = engine::CreateUIObject("Label", nullptr);
+    object.AddComponent<engine::Text>();
+    auto& label = object.AddComponent<NumberText>();
+    if (settings) settings(label);
+    return object;
+  });
+  return engine::Instantiate(prefab);
+}
+
+const engine::Text& TextOf(const NumberText& label) { return *label.GetComponent<engine::Text>(); }
 
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 const engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
@@ -138,8 +153,12 @@ TEST_F(NumberTextTest, PricesArePaintedAgainstTheSceneBalance) {
       {150, kBlack, engine::Color::green},
       {119, kGrey, engine::Color::red},
   };
+  // Wired the way the scene binds it to the wallet's balance event.
+  engine::Event<int> balanceChanged;
+  const engine::Subscription binding =
+      balanceChanged.Bind(engine::Ref<NumberPanelsManager>(manager), &NumberPanelsManager::UpadateText);
   for (const auto& [balance, labelColor, buttonColor] : cases) {
-    manager.UpadateText(balance);
+    balanceChanged(balance);
     EXPECT_EQ(NumberPanelsManager::LastAmount(), balance);
     EXPECT_EQ(priced.label->Color(), labelColor) << balance;
     EXPECT_EQ(priced.image->color(), buttonColor) << balance;

@@ -43,6 +43,7 @@ std::vector<char32_t> CodePoints(std::string_view text) {
   return points;
 }
 
+// The format check has already accepted the text as "#RRGGBB".
 Color ReadColor(const DataNode& entry, std::string_view field) {
   Color color = Color::white;
   if (const auto value = entry.OptionalChild(field))

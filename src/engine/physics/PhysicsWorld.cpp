@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -256,6 +257,14 @@ bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
 void PhysicsWorld::RefilterAll() {
   for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+  FindNewPairsThisStep();
+}
+
+void PhysicsWorld::FindNewPairsThisStep() {
+  // Box2D pairs refiltered proxies only at the end of the next step, so contacts that
+  // a filter change allows would begin a step late. Placing a body where it is makes
+  // the world look for new pairs before the step.
+  if (b2Body* body = _world.GetBodyList()) body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 void PhysicsWorld::Flush() {
@@ -343,6 +352,7 @@ void PhysicsWorld::Step(float seconds) {
     PreStep(seconds);
     _world.Step(seconds, gSettings.velocityIterations, gSettings.positionIterations);
     PostStep();
+    { static int n = 0; if (++n % 1100 == 0) fprintf(stderr, "ours contacts %d bodies %d\n", _world.GetContactCount(), _world.GetBodyCount()); }
     EndHeldPairs();
   }
   Dispatch();
@@ -417,6 +427,7 @@ void PhysicsWorld::CheckCollider(Collider2D& collider) {
   if (layer != collider._layer) {
     collider._layer = layer;
     for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
+    FindNewPairsThisStep();
   }
   if (collider.ChainChanged()) {
     _reattach.push_back(&collider);
@@ -431,7 +442,6 @@ void PhysicsWorld::CheckCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::PostStep() {
-  _moved.clear();
   for (Rigidbody2D* rb : _bodies) {
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
     b2Body* body = rb->_body;
@@ -469,21 +479,35 @@ void PhysicsWorld::PostStep() {
     rb->_writtenX = position.x;
     rb->_writtenY = position.y;
     rb->_writtenAngle = angle;
-    _moved.push_back(rb);
+    rb->_moved = true;
   }
-  // Read back after all writes: a body under another body moves with it when the
-  // parent is written later, so it is written once more from its own pose.
-  for (Rigidbody2D* rb : _moved) {
+  // Read back after all writes. A body under another object moves with it when that
+  // parent is written (or is written before it), so it goes back to its own pose:
+  // a simulated body moves by physics only.
+  for (Rigidbody2D* rb : _bodies) {
+    if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
     Transform& transform = rb->transform();
-    Vector3 position = transform.position();
-    const b2Vec2 target = rb->_body->GetPosition();
-    constexpr float kSlack = 1e-4f;
-    if (std::abs(position.x - target.x) > kSlack || std::abs(position.y - target.y) > kSlack) {
-      transform.SetPosition(Vector3(target.x, target.y, position.z));
-      position = transform.position();
+    if (transform.parent()) {
+      const b2Vec2 target = rb->_body->GetPosition();
+      const Vector3 position = transform.position();
+      constexpr float kSlack = 1e-5f;
+      if (std::abs(position.x - target.x) > kSlack || std::abs(position.y - target.y) > kSlack) {
+        transform.SetPosition(Vector3(target.x, target.y, position.z));
+      }
+      const float angle = rb->_body->GetAngle();
+      const Quaternion rotation = transform.rotation();
+      if (std::abs(std::remainder(PhysicsWorld::AngleOf(rotation) - angle, 2.0f * b2_pi)) > kSlack) {
+        transform.SetRotation(RotationAfter(angle, PhysicsWorld::AngleOf(rotation), rotation));
+      }
     }
-    rb->_syncedPosition = position;
+  }
+  for (Rigidbody2D* rb : _bodies) {
+    if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
+    const Transform& transform = rb->transform();
+    if (!transform.parent() && !rb->_moved) continue;
+    rb->_syncedPosition = transform.position();
     rb->_syncedRotation = transform.rotation();
+    rb->_moved = false;
   }
 }
 

@@ -131,6 +131,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
   void CheckCollider(Collider2D& collider);
   void PostStep();
   void EndHeldPairs();
+  void FindNewPairsThisStep();
   void Dispatch();
   void Deliver(const Event& event, int side);
 
@@ -149,7 +150,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
   std::vector<Event> _pending;
   std::vector<Event> _batch;
   std::vector<Collider2D*> _reattach;
-  std::vector<Rigidbody2D*> _moved;
 };
 
 }  // namespace engine

@@ -158,6 +158,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     // Whether solid contacts with static bodies are allowed just changed.
     for (Collider2D* collider : _colliders)
       for (b2Fixture* fixture : collider->_fixtures) fixture->Refilter();
+    _body->SetTransform(_body->GetPosition(), _body->GetAngle());  // pairs found before the next step
   }
   if (type != RigidbodyType2D::Dynamic) {
     _body->SetLinearVelocity(b2Vec2_zero);
@@ -201,6 +202,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (_bodyType == RigidbodyType2D::Static) return;
+  // Box2D still turns a fixed-rotation body by its angular velocity.
+  if (HasConstraint(_constraints, RigidbodyConstraints2D::FreezeRotation)) degreesPerSecond = 0.0f;
   _angularVelocityDegrees = degreesPerSecond;
   if (_body) _body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }

@@ -153,6 +153,7 @@ class Rigidbody2D final : public Behaviour {
   float _writtenAngle = 0.0f;
   float _writtenX = 0.0f;
   float _writtenY = 0.0f;
+  bool _moved = false;  // written this step, baseline to read back
 
   bool _hasMovePosition = false;
   bool _hasMoveRotation = false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 /// The shape of a tween's progress over its duration. In eases start slowly, Out
 /// eases end slowly, InOut eases do both; Back overshoots, Bounce bounces off the end.
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InSine,
   OutSine,

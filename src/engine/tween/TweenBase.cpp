@@ -74,16 +74,13 @@ Self& TweenBase<Self>::SetDelay(float seconds) {
 
 template <class Self>
 Self& TweenBase<Self>::SetUpdate(bool unscaled) {
-  if (TweenNode* node = Timing(_id)) node->unscaled = unscaled;
+  if (TweenNode* node = Timing(_id)) TweenManager::Instance().SetUpdate(*node, node->update, unscaled);
   return self();
 }
 
 template <class Self>
 Self& TweenBase<Self>::SetUpdate(TweenUpdate phase, bool unscaled) {
-  if (TweenNode* node = Timing(_id)) {
-    node->update = phase;
-    node->unscaled = unscaled;
-  }
+  if (TweenNode* node = Timing(_id)) TweenManager::Instance().SetUpdate(*node, phase, unscaled);
   return self();
 }
 

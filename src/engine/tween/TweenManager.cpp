@@ -66,8 +66,8 @@ TweenId TweenManager::Create(TweenNode::Kind kind, std::unique_ptr<TweenDriver> 
     index = _free.back();
     _free.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(_nodes.size());
-    _nodes.push_back(std::make_unique<TweenNode>());
+    if (_count % kChunk == 0) _chunks.push_back(std::make_unique<TweenNode[]>(kChunk));
+    index = _count++;
   }
   TweenNode& node = At(index);
   node.index = index;
@@ -76,12 +76,12 @@ TweenId TweenManager::Create(TweenNode::Kind kind, std::unique_ptr<TweenDriver> 
   node.driver = std::move(driver);
   node.duration = std::max(duration, 0.0);
   node.ease = kind == TweenNode::Kind::Sequence ? Ease::Linear : Tweens::defaultEase;
-  _roots.push_back(index);
+  _roots[static_cast<int>(TweenUpdate::Normal)].push_back(index);
   return TweenId{index, node.generation};
 }
 
 TweenNode* TweenManager::Find(TweenId id) {
-  if (id.index >= _nodes.size()) return nullptr;
+  if (id.index >= _count) return nullptr;
   TweenNode& node = At(id.index);
   return node.inUse && node.generation == id.generation ? &node : nullptr;
 }
@@ -121,6 +121,23 @@ bool TweenManager::Nest(TweenNode& sequence, TweenId childId, double start) {
   sequence.duration = std::max(sequence.duration, start + child->Span());
   sequence.lastInsert = start;
   return true;
+}
+
+void TweenManager::SetUpdate(TweenNode& node, TweenUpdate phase, bool unscaled) {
+  node.unscaled = unscaled;
+  if (node.update == phase) return;
+  const auto from = static_cast<int>(node.update);
+  node.update = phase;
+  // A pass may be walking the list; Compact moves the tween once it ends.
+  if (_walking) {
+    _dirty = true;
+    return;
+  }
+  // Usually set right after creation, so the tween sits at the back.
+  auto& roots = _roots[from];
+  if (const auto it = std::find(roots.rbegin(), roots.rend(), node.index); it != roots.rend())
+    roots.erase(std::next(it).base());
+  _roots[static_cast<int>(phase)].push_back(node.index);
 }
 
 void TweenManager::Kill(TweenNode& node, bool fireCallbacks) {
@@ -177,8 +194,8 @@ void TweenManager::RestartNow(TweenNode& root) {
 int TweenManager::KillTarget(const Object& target, bool complete) {
   int count = 0;
   // Index loop: OnKill callbacks may create tweens.
-  for (std::size_t i = 0; i < _nodes.size(); ++i) {
-    TweenNode& node = At(static_cast<std::uint32_t>(i));
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    TweenNode& node = At(i);
     if (node.killed || !Targets(node, target)) continue;
     ++count;
     if (complete) KillCompleting(node);
@@ -189,8 +206,8 @@ int TweenManager::KillTarget(const Object& target, bool complete) {
 
 int TweenManager::CompleteTarget(const Object& target) {
   int count = 0;
-  for (std::size_t i = 0; i < _nodes.size(); ++i) {
-    TweenNode& node = At(static_cast<std::uint32_t>(i));
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    TweenNode& node = At(i);
     if (node.killed || node.nested() || node.complete || !Targets(node, target)) continue;
     ++count;
     Complete(node);
@@ -200,44 +217,48 @@ int TweenManager::CompleteTarget(const Object& target) {
 
 int TweenManager::SetPlayingTarget(const Object& target, bool playing) {
   int count = 0;
-  for (const auto& node : _nodes) {
-    if (node->killed || node->nested() || node->complete || !Targets(*node, target)) continue;
-    if (node->playing != playing) ++count;
-    node->playing = playing;
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    TweenNode& node = At(i);
+    if (node.killed || node.nested() || node.complete || !Targets(node, target)) continue;
+    if (node.playing != playing) ++count;
+    node.playing = playing;
   }
   return count;
 }
 
 bool TweenManager::IsTweening(const Object& target) const {
-  for (const auto& node : _nodes) {
-    if (node->killed || node->complete || !Targets(*node, target)) continue;
-    if (node->nested() || node->playing) return true;
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    const TweenNode& node = At(i);
+    if (node.killed || node.complete || !Targets(node, target)) continue;
+    if (node.nested() || node.playing) return true;
   }
   return false;
 }
 
 void TweenManager::KillAll(bool complete) {
-  // The roots' list may grow while callbacks run; new tweens survive.
-  const std::size_t count = _roots.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    TweenNode& node = At(_roots[i]);
-    if (node.killed || node.nested()) continue;
-    if (complete) KillCompleting(node);
-    else Kill(node, true);
+  // The lists may grow while callbacks run; new tweens survive.
+  for (auto& roots : _roots) {
+    const std::size_t count = roots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      TweenNode& node = At(roots[i]);
+      if (node.killed || node.nested()) continue;
+      if (complete) KillCompleting(node);
+      else Kill(node, true);
+    }
   }
 }
 
 void TweenManager::Reset() {
   _free.clear();
-  for (auto& node : _nodes) {
-    const std::uint32_t index = node->index;
-    const std::uint32_t generation = node->generation + 1;
-    *node = TweenNode{};
-    node->index = index;
-    node->generation = generation;
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    TweenNode& node = At(i);
+    const std::uint32_t generation = node.generation + 1;
+    node = TweenNode{};
+    node.index = i;
+    node.generation = generation;
   }
-  for (std::size_t i = _nodes.size(); i > 0; --i) _free.push_back(static_cast<std::uint32_t>(i - 1));
-  _roots.clear();
+  for (std::uint32_t i = _count; i > 0; --i) _free.push_back(i - 1);
+  for (auto& roots : _roots) roots.clear();
   _dirty = false;
   _systemsGeneration = 0;
   Tweens::timeScale = 1.0f;
@@ -258,12 +279,15 @@ void TweenManager::Update(TweenUpdate phase) {
   const double real = fixed ? Time::fixedDeltaTime() : Time::unscaledDeltaTime();
   const double scaled = (fixed ? Time::fixedDeltaTime() : Time::deltaTime()) * std::max(Tweens::timeScale, 0.0f);
   // Tweens created by callbacks during the pass wait for the next one.
-  const std::size_t count = _roots.size();
+  const auto& roots = _roots[static_cast<int>(phase)];
+  const std::size_t count = roots.size();
+  _walking = true;
   for (std::size_t i = 0; i < count; ++i) {
-    TweenNode& node = At(_roots[i]);
+    TweenNode& node = At(roots[i]);
     if (node.killed || node.nested() || !node.playing || node.update != phase) continue;
     Step(node, node.unscaled ? real : scaled);
   }
+  _walking = false;
   Compact();
 }
 
@@ -350,7 +374,8 @@ void TweenManager::Forward(TweenNode& node, double time, double runs, bool callb
       node.complete = true;
       if (callbacks && node.onUpdate) {
         Invoke(node.onUpdate);
-        if (Stopped(node, root)) return;
+        // It has completed whatever the callback asked for; only a kill silences that.
+        if (node.killed || root.killed) return;
       }
       if (callbacks && node.onComplete) Invoke(node.onComplete);
       return;
@@ -385,7 +410,10 @@ void TweenManager::ApplyLoop(TweenNode& node, double loopTime, double runs, bool
       node.duration > 0 ? static_cast<float>(std::clamp(local / node.duration, 0.0, 1.0)) : (PlaysBackwards(node) ? 0.0f : 1.0f);
   const float eased = node.curve ? node.curve->Evaluate(progress) : EaseValue(node.ease, progress, node.overshoot);
   if (node.kind == TweenNode::Kind::Sequence) {
-    MoveChildren(node, eased * node.duration, LoopRuns(node, runs), callbacks, root);
+    // A linear sequence keeps its time in double: a round trip through a float
+    // progress would shift the steps of a long sequence off their frames.
+    const bool linear = !node.curve && node.ease == Ease::Linear;
+    MoveChildren(node, linear ? local : eased * node.duration, LoopRuns(node, runs), callbacks, root);
     return;
   }
   if (!node.driver) return;
@@ -450,14 +478,19 @@ void TweenManager::BeginLoop(TweenNode& node, double runs, TweenNode& root) {
 void TweenManager::Compact() {
   if (!_dirty) return;
   _dirty = false;
-  std::size_t kept = 0;
-  for (const std::uint32_t index : _roots) {
-    TweenNode& node = At(index);
-    if (node.nested()) continue;
-    if (node.killed) Free(index);
-    else _roots[kept++] = index;
+  for (int phase = 0; phase < 3; ++phase) {
+    auto& roots = _roots[phase];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+      const std::uint32_t index = roots[i];
+      TweenNode& node = At(index);
+      if (node.nested()) continue;
+      if (node.killed) Free(index);
+      else if (static_cast<int>(node.update) != phase) _roots[static_cast<int>(node.update)].push_back(index);
+      else roots[kept++] = index;
+    }
+    roots.resize(kept);
   }
-  _roots.resize(kept);
 }
 
 void TweenManager::Free(std::uint32_t index) {

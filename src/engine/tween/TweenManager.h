@@ -36,6 +36,8 @@ class TweenManager {
   /// Whether steps may still be added to `sequence`; logs why not.
   bool CanBuild(const TweenNode& sequence) const;
 
+  /// Moves a top-level tween to another update phase (and clock).
+  void SetUpdate(TweenNode& node, TweenUpdate phase, bool unscaled);
   void Kill(TweenNode& node, bool fireCallbacks);
   void KillCompleting(TweenNode& node);
   void Complete(TweenNode& node);
@@ -52,7 +54,9 @@ class TweenManager {
 
  private:
   TweenManager() = default;
-  TweenNode& At(std::uint32_t index) { return *_nodes[index]; }
+  static constexpr std::uint32_t kChunk = 256;
+  TweenNode& At(std::uint32_t index) { return _chunks[index / kChunk][index % kChunk]; }
+  const TweenNode& At(std::uint32_t index) const { return _chunks[index / kChunk][index % kChunk]; }
   void EnsureSystems();
   void Update(TweenUpdate phase);
   void Step(TweenNode& root, double delta);
@@ -68,10 +72,14 @@ class TweenManager {
   void Compact();
   void Free(std::uint32_t index);
 
-  std::vector<std::unique_ptr<TweenNode>> _nodes;
+  // Slots in chunks that never move: update passes walk them nearly in memory order.
+  std::vector<std::unique_ptr<TweenNode[]>> _chunks;
+  std::uint32_t _count = 0;
   std::vector<std::uint32_t> _free;
-  std::vector<std::uint32_t> _roots;  // top-level tweens in creation order
-  bool _dirty = false;                // _roots holds killed or nested tweens
+  // Top-level tweens in creation order, one list per update phase.
+  std::vector<std::uint32_t> _roots[3];
+  bool _dirty = false;    // a list holds killed, nested or moved tweens
+  bool _walking = false;  // an update pass is going through a list
   std::uint64_t _systemsGeneration = 0;
 };
 

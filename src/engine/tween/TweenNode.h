@@ -32,43 +32,40 @@ struct TweenNode {
     bool fired = false;  // the callback ran in the current loop
   };
 
-  std::uint32_t index = TweenId::kNone;  // own slot
-  std::uint32_t generation = 0;
+  // What every update reads comes first, so that it shares the first cache lines.
   bool inUse = false;
-  Kind kind = Kind::Tween;
-
-  // Settings.
-  double delay = 0;
-  double duration = 0;  // one loop; for a sequence, the end of its last step
-  int loops = 1;        // -1: forever
-  LoopType loopType = LoopType::Restart;
-  Ease ease = Ease::Linear;
-  float overshoot = kDefaultOvershoot;
-  std::shared_ptr<const AnimationCurve> curve;  // replaces the ease when set
-  TweenUpdate update = TweenUpdate::Normal;
-  bool unscaled = false;
-  bool autoKill = true;
-
-  // Target and lifetime: the tween dies with either object, silently.
-  const Object* target = nullptr;
-  std::shared_ptr<detail::Lifeline> targetLife;
-  std::shared_ptr<detail::Lifeline> linkLife;
-
-  // State.
+  bool killed = false;
   bool playing = true;
   bool started = false;   // the delay is over and OnStart ran
-  bool captured = false;  // start values read (once, at the first start)
   bool complete = false;
-  bool killed = false;
   bool busy = false;      // a root being updated: callbacks defer their requests
   std::uint8_t pending = kNothing;
-  double position = 0;    // local time: delay, then the loops
+  Kind kind = Kind::Tween;
+  TweenUpdate update = TweenUpdate::Normal;
+  bool unscaled = false;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::Linear;
+  int loops = 1;          // -1: forever
   int iteration = 0;      // the loop being played
-  double sequenceTime = 0;  // the eased time last applied to a sequence's children
   std::uint32_t parent = TweenId::kNone;
-
+  double delay = 0;
+  double duration = 0;    // one loop; for a sequence, the end of its last step
+  double position = 0;    // local time: delay, then the loops
+  double sequenceTime = 0;  // the eased time last applied to a sequence's children
   std::unique_ptr<TweenDriver> driver;
+  // The tween dies with either object, silently.
+  std::shared_ptr<detail::Lifeline> targetLife;
+  std::shared_ptr<detail::Lifeline> linkLife;
+  std::shared_ptr<const AnimationCurve> curve;  // replaces the ease when set
+  float overshoot = kDefaultOvershoot;
   std::vector<Child> children;
+
+  // Rarely read.
+  std::uint32_t index = TweenId::kNone;  // own slot
+  std::uint32_t generation = 0;
+  bool autoKill = true;
+  bool captured = false;  // start values read (once, at the first start)
+  const Object* target = nullptr;
   double lastInsert = 0;  // where Join places the next step
 
   std::function<void()> onStart;

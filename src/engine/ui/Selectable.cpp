@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -30,10 +29,6 @@ Color Selectable::TintColor() const {
       return disabledColor;
   }
   return normalColor;
-}
-
-void Selectable::Awake() {
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
 void Selectable::OnDisable() {

@@ -22,7 +22,7 @@ class Selectable : public Behaviour,
                    public IPointerExitHandler {
  public:
   bool interactable = true;
-  /// The graphic the tint applies to; Awake picks the graphic of this object when unset.
+  /// The graphic the tint applies to; unset means the graphic on this object.
   Ref<Graphic> targetGraphic;
   bool colorTint = true;
   Color normalColor = Color::white;
@@ -36,7 +36,6 @@ class Selectable : public Behaviour,
   /// The colour of the current state (white when colorTint is off).
   Color TintColor() const;
 
-  void Awake() override;
   void OnDisable() override;
   void OnPointerDown(const PointerEventData& eventData) override;
   void OnPointerUp(const PointerEventData& eventData) override;

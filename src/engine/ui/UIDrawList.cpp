@@ -43,9 +43,12 @@ class Collector {
         inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect->screenRect()) : rect->screenRect();
         inherited.clipped = true;
       }
-      for (const Selectable* selectable : object.GetComponents<Selectable>())
-        if (selectable->enabled() && selectable->targetGraphic)
-          _tints[selectable->targetGraphic.Get()] = selectable->TintColor();
+      // A control added before its graphic has no target yet: it tints its own object's.
+      for (const Selectable* selectable : object.GetComponents<Selectable>()) {
+        if (!selectable->enabled()) continue;
+        const Graphic* target = selectable->targetGraphic ? selectable->targetGraphic.Get() : object.GetComponent<Graphic>();
+        if (target) _tints[target] = selectable->TintColor();
+      }
       for (Graphic* graphic : object.GetComponents<Graphic>())
         if (graphic->enabled()) Add(*graphic, *rect, inherited);
     }

@@ -64,14 +64,14 @@ const BrokenRead kBrokenReads[] = {
      "data/t.json: /a~1b/c~0d: expected an integer, found a string"},
 };
 
-TEST(DataNode, BrokenReadsNameFilePathAndProblem) {
+TEST(DataNodeTest, BrokenReadsNameFilePathAndProblem) {
   for (const BrokenRead& c : kBrokenReads) {
     const auto doc = datatest::Doc("data/t.json", c.json);
     EXPECT_EQ(datatest::ErrorOf([&] { c.read(doc->Root()); }), c.message) << c.name;
   }
 }
 
-TEST(DataNode, ReadsValuesAndFallsBackOnMissingOrNull) {
+TEST(DataNodeTest, ReadsValuesAndFallsBackOnMissingOrNull) {
   const auto doc = datatest::Doc("data/t.json", R"({"n": 3.0, "f": 2, "s": "x", "null": null, "v": [1, 2, 3],
                                                     "tags": ["a", "b"], "kind": "Harpoon"})");
   const DataNode root = doc->Root();
@@ -87,7 +87,7 @@ TEST(DataNode, ReadsValuesAndFallsBackOnMissingOrNull) {
   EXPECT_TRUE(root.OptionalArray("missing").empty());
 }
 
-TEST(DataDocument, ReportsMembersNoLoaderRead) {
+TEST(DataDocumentTest, ReportsMembersNoLoaderRead) {
   const auto doc = datatest::Doc("data/t.json", R"({"fish": [{"id": 1, "speed": 2}, {"id": 2, "speeed": 2}],
                                                     "optional": null, "note": {"deep": 1}})");
   const DataNode root = doc->Root();
@@ -99,20 +99,20 @@ TEST(DataDocument, ReportsMembersNoLoaderRead) {
   EXPECT_EQ(datatest::ErrorOf([&] { doc->CheckAllRead(); }), "data/t.json: /fish/1/speeed: unknown field");
 }
 
-TEST(DataDocument, ReportsAnUnreadObjectAtItsOwnName) {
+TEST(DataDocumentTest, ReportsAnUnreadObjectAtItsOwnName) {
   const auto doc = datatest::Doc("data/t.json", R"({"id": 1, "extra": {"deep": 1}})");
   doc->Root().Required<int>("id");
   EXPECT_EQ(datatest::ErrorOf([&] { doc->CheckAllRead(); }), "data/t.json: /extra: unknown field");
 }
 
-TEST(DataDocument, AcceptsADocumentReadWhole) {
+TEST(DataDocumentTest, AcceptsADocumentReadWhole) {
   const auto doc = datatest::Doc("data/t.json", R"({"texts": {"a": [1], "b": [2]}, "list": [{"x": 1}]})");
   for (const auto& [name, value] : doc->Root().Child("texts").Members()) value.Value<std::vector<int>>();
   doc->Root().Array("list")[0].Required<int>("x");
   EXPECT_EQ(datatest::ErrorOf([&] { doc->CheckAllRead(); }), "loaded");
 }
 
-TEST(DataDocument, RejectsARepeatedMemberName) {
+TEST(DataDocumentTest, RejectsARepeatedMemberName) {
   struct Case {
     const char* json;
     const char* message;
@@ -129,7 +129,7 @@ TEST(DataDocument, RejectsARepeatedMemberName) {
   EXPECT_EQ(datatest::ErrorOf([] { datatest::Doc("data/t.json", R"({"a": {"x": 1}, "b": {"x": 2}})"); }), "loaded");
 }
 
-TEST(DataDocument, ParseErrorsGiveLineAndColumn) {
+TEST(DataDocumentTest, ParseErrorsGiveLineAndColumn) {
   const std::string message = datatest::ErrorOf([] { datatest::Doc("data/t.json", "{\n  \"a\": 1,\n  \"b\" 2\n}"); });
   EXPECT_THAT(message, StartsWith("data/t.json: parse error at line 3, column "));
   EXPECT_THAT(message, testing::Not(HasSubstr("[json.exception")));
@@ -140,7 +140,7 @@ TEST(DataDocument, ParseErrorsGiveLineAndColumn) {
               StartsWith("data/t.json: parse error at line 1, column "));
 }
 
-TEST(DataDocument, MissingFileNamesTheFile) {
+TEST(DataDocumentTest, MissingFileNamesTheFile) {
   EXPECT_EQ(datatest::ErrorOf([] { engine::DataDocument::FromFile("/nonexistent/dir/fish.json", "data/fish.json"); }),
             "data/fish.json: cannot be read (No such file or directory)");
 }

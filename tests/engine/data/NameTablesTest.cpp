@@ -27,7 +27,7 @@ std::string LoadTexts(const char* json) {
   });
 }
 
-TEST(SpriteTable, AcceptsEmojiAndShapes) {
+TEST(SpriteNamesTest, AcceptsEmojiAndShapes) {
   const auto doc = datatest::Doc("data/sprites.json", R"({"sprites": {
       "fish": {"emoji": "🐟"}, "shark": {"emoji": "🦈", "tint": "#a0B0c0", "flipX": true},
       "bubble": {"shape": "ring", "color": "#FFFFFF"}}})");
@@ -38,7 +38,7 @@ TEST(SpriteTable, AcceptsEmojiAndShapes) {
   EXPECT_FALSE(names.Contains("Shark"));
 }
 
-TEST(SpriteTable, RejectsMalformedEntries) {
+TEST(SpriteNamesTest, RejectsMalformedEntries) {
   const Case cases[] = {
       {"emoji and shape", R"({"sprites": {"a": {"emoji": "🐟", "shape": "circle", "color": "#FFFFFF"}}})",
        R"(data/sprites.json: /sprites/a: a sprite has exactly one of "emoji" and "shape")"},
@@ -61,7 +61,7 @@ TEST(SpriteTable, RejectsMalformedEntries) {
   for (const Case& c : cases) EXPECT_EQ(LoadSprites(c.json), c.message) << c.name;
 }
 
-TEST(TranslationTable, RejectsIncompleteOrMisnamedTexts) {
+TEST(TranslationKeysTest, RejectsIncompleteOrMisnamedTexts) {
   const Case cases[] = {
       {"a language missing", R"({"languages": ["English", "Russian"], "texts": {"salmon": ["Salmon"]}})",
        "data/translations.json: /texts/salmon: expected 2 texts (one per language), found 1"},
@@ -81,13 +81,13 @@ TEST(TranslationTable, RejectsIncompleteOrMisnamedTexts) {
   for (const Case& c : cases) EXPECT_EQ(LoadTexts(c.json), c.message) << c.name;
 }
 
-TEST(TranslationTable, KeysOfDisplayNames) {
+TEST(TranslationKeysTest, KeysOfDisplayNames) {
   EXPECT_EQ(engine::TranslationKey("Salmon Nigiri"), "salmon_nigiri");
   EXPECT_EQ(engine::TranslationKey("Lion's Mane  Jellyfish"), "lion's_mane__jellyfish");
   EXPECT_EQ(engine::TranslationKey("AirTank"), "airtank");
 }
 
-TEST(NameSet, ReferencesNameTheMissingName) {
+TEST(NameSetTest, ReferencesNameTheMissingName) {
   const datatest::Tables tables({"fish_tuna"}, {"tuna"});
   const auto doc = datatest::Doc("data/fish.json", R"({"fish": [{"image": "fish_tuna"}, {"image": "fish_tun"}]})");
   const auto fish = doc->Root().Array("fish");
@@ -98,7 +98,7 @@ TEST(NameSet, ReferencesNameTheMissingName) {
             R"(data/fish.json: /fish/1: no translation "tun")");
 }
 
-TEST(IdIndex, DuplicatesNameTheFirstUseAcrossFiles) {
+TEST(IdIndexTest, DuplicatesNameTheFirstUseAcrossFiles) {
   const auto plain = datatest::Doc("data/ingredients.json", R"({"ingredients": [{"id": 5}]})");
   const auto fish = datatest::Doc("data/fish.json", R"({"fish": [{"id": 4}, {"id": 4}, {"id": 5}]})");
   const int item = 0;

@@ -45,6 +45,7 @@ TEST_F(ContactsTest, TriggerEnterThenExitForEveryWayOfLeaving) {
     Body(fish);
     Circle(fish, 0.25f);
     Record(fish);
+    const engine::Ref<engine::GameObject> fishRef(fish);
     Steps(1);
     EXPECT_THAT(Of("zone"), ElementsAre("TriggerEnter fish"));
     EXPECT_THAT(Of("fish"), ElementsAre("TriggerEnter zone"));
@@ -52,12 +53,14 @@ TEST_F(ContactsTest, TriggerEnterThenExitForEveryWayOfLeaving) {
     c.end(fish, zone);
     Steps(1);
     EXPECT_THAT(Of("zone"), ElementsAre("TriggerEnter fish", "TriggerExit fish"));
-    if (c.fishHearsExit) EXPECT_THAT(Of("fish"), ElementsAre("TriggerEnter zone", "TriggerExit zone"));
+    if (c.fishHearsExit) {
+      EXPECT_THAT(Of("fish"), ElementsAre("TriggerEnter zone", "TriggerExit zone"));
+    }
     Steps(2);
     EXPECT_EQ(Of("zone").size(), 2u) << "no second enter or exit";
 
     engine::Destroy(zone);
-    if (fish.IsAlive()) engine::Destroy(fish);
+    if (fishRef) engine::Destroy(*fishRef);
     Steps(1);
   }
 }
@@ -132,23 +135,30 @@ class DestroyOnEnter final : public engine::Behaviour {
 };
 
 TEST_F(ContactsTest, ObjectsDestroyedInACallbackAreSafeForTheRestOfTheStep) {
-  auto& zone = Object("zone", {0, 0});
-  Box(zone, {4, 4}, true);
-  zone.AddComponent<DestroyOnEnter>();
-  Record(zone);
+  auto& net = Object("net", {0, 0});
+  Box(net, {4, 4}, true);
+  net.AddComponent<DestroyOnEnter>();
+  Record(net);
+  auto& light = Object("light", {0, 0});
+  Box(light, {4, 4}, true);
+  Record(light);
   std::vector<engine::Ref<engine::GameObject>> fish;
   for (int i = 0; i < 4; ++i) {
-    auto& f = Object("fish" + std::to_string(i), {-1.0f + 0.6f * static_cast<float>(i), 0});
+    auto& f = Object("fish", {-1.0f + 0.6f * static_cast<float>(i), 0});
     Body(f);
     Circle(f, 0.2f);
     Record(f);
-    f.AddComponent<DestroyOnEnter>();  // and each fish destroys the zone
     fish.emplace_back(f);
   }
   Steps(1);
-  for (const auto& f : fish) EXPECT_FALSE(f) << "every fish was destroyed by the zone";
-  EXPECT_EQ(Of("zone").size(), 1u) << "the zone was destroyed by the first fish it told";
-  Steps(1);
+  for (const auto& f : fish) EXPECT_FALSE(f) << "the net destroyed every fish it met";
+  // Enters for all four in the step (the later ones for fish already destroyed),
+  // then the exits when the fish are freed at the end of the frame.
+  std::vector<std::string> all(4, "TriggerEnter fish");
+  all.insert(all.end(), 4, "TriggerExit fish");
+  EXPECT_EQ(Of("light"), all);
+  EXPECT_LE(Of("fish").size(), 4u) << "a fish hears nothing once destroyed";
+  EXPECT_EQ(Of("net"), all);
 }
 
 TEST_F(ContactsTest, ResizingAColliderWhileTouchingKeepsTheContact) {

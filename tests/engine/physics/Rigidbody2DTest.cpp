@@ -150,6 +150,7 @@ TEST_F(Rigidbody2DTest, TransformFollowsTheBodyAndTeleportsIt) {
   o.transform().SetPosition(Vector3(0, 0, 3));
   auto& body = Body(o);
   Circle(o, 0.5f);
+  body.SetAngularDrag(0);
   body.SetVelocity({1, 0});
   body.SetAngularVelocity(45);
   Steps(50);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/TempDirectory.h"
+#include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,7 +17,7 @@ namespace {
 using engine::Backups;
 using engine::PrefsStore;
 
-class PrefsStoreTest : public ::testing::Test {
+class PrefsStoreTest : public test::RuntimeTest {
  protected:
   std::unique_ptr<PrefsStore> OpenStore() { return std::make_unique<PrefsStore>(_dir / "prefs.sqlite", _backups); }
 
@@ -121,8 +122,6 @@ class FileSizeLimit {
 };
 
 TEST_F(PrefsStoreTest, AFailedFlushKeepsEveryValueAndTheNextFlushWritesThem) {
-  auto log = std::make_shared<engine::LogCapture>();
-  engine::Log::AddSink(log);
   auto store = OpenStore();
   store->SetString("record", "old record");
   store->SetInt("count", 1);
@@ -137,7 +136,7 @@ TEST_F(PrefsStoreTest, AFailedFlushKeepsEveryValueAndTheNextFlushWritesThem) {
     EXPECT_FALSE(store->Flush());
     EXPECT_TRUE(store->LastFlushFailed());
     ASSERT_TRUE(store->LastFlushError());
-    EXPECT_TRUE(log->Contains("saving failed", engine::LogLevel::Error));
+    EXPECT_TRUE(log().Contains("saving failed", engine::LogLevel::Error));
     // A second attempt while the disk is still full fails the same way and loses nothing.
     EXPECT_FALSE(store->Flush());
   }
@@ -159,7 +158,6 @@ TEST_F(PrefsStoreTest, AFailedFlushKeepsEveryValueAndTheNextFlushWritesThem) {
   EXPECT_EQ(reopened->GetString("record").size(), 2'000'000u);
   EXPECT_EQ(reopened->GetInt("count"), 2);
   EXPECT_FALSE(reopened->HasKey("doomed"));
-  engine::Log::RemoveSink(log);
 }
 
 TEST_F(PrefsStoreTest, CommitsLeaveTheDatabaseFileAloneUntilACheckpoint) {
@@ -184,6 +182,7 @@ TEST_F(PrefsStoreTest, ADamagedFileIsMovedToBackupsAndAFreshStoreStarts) {
 
   auto store = OpenStore();
   ASSERT_TRUE(store->OpenProblem());
+  EXPECT_TRUE(log().Contains("could not be read", engine::LogLevel::Error));
   EXPECT_NE(store->OpenProblem()->find("backups"), std::string::npos) << *store->OpenProblem();
   store->SetInt("fresh", 1);
   EXPECT_TRUE(store->Flush());

@@ -8,6 +8,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlSystem.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -220,6 +221,42 @@ TEST_F(RenderSceneTest, TextDrawsInsideItsRectangle) {
     }
   EXPECT_GT(inside, 50);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderSceneTest, RightToLeftLinesStartAtTheRightAndWrapWords) {
+  if (!std::filesystem::exists(engine::FontFiles{}.text)) GTEST_SKIP() << "no text font";
+  const std::vector<engine::TextRun> runs{{"שלום עולם first", false, engine::Color::white, 1.0f}};
+  engine::TextStyle style;
+  style.pixelSize = 20.0f;
+  style.alignment = engine::Alignment::TopRight;
+  style.rightToLeft = true;
+  const engine::LaidOutText wide = engine::LayOutText(_renderer->glyphs(), runs, 400.0f, 100.0f, style);
+  ASSERT_EQ(wide.pieces.size(), 3u);
+  EXPECT_GT(wide.pieces[0].x, wide.pieces[1].x);
+  EXPECT_GT(wide.pieces[1].x, wide.pieces[2].x);
+  EXPECT_NEAR(wide.pieces[0].x + wide.pieces[0].width, 400.0f, 1.0f);
+  EXPECT_TRUE(wide.pieces[0].rightToLeft);
+  EXPECT_FALSE(wide.pieces[2].rightToLeft);
+
+  // Too narrow for two words: each goes on its own line.
+  const engine::LaidOutText narrow = engine::LayOutText(_renderer->glyphs(), runs, 60.0f, 100.0f, style);
+  ASSERT_EQ(narrow.pieces.size(), 3u);
+  EXPECT_LT(narrow.pieces[0].y, narrow.pieces[1].y);
+  EXPECT_LT(narrow.pieces[1].y, narrow.pieces[2].y);
+}
+
+TEST_F(RenderSceneTest, AutoSizeShrinksTheTextToFitItsBox) {
+  if (!std::filesystem::exists(engine::FontFiles{}.text)) GTEST_SKIP() << "no text font";
+  const std::vector<engine::TextRun> runs{{"a long label that must fit", false, engine::Color::white, 1.0f}};
+  engine::TextStyle style;
+  style.autoSize = true;
+  style.minPixelSize = 6.0f;
+  style.maxPixelSize = 80.0f;
+  const engine::LaidOutText fitted = engine::LayOutText(_renderer->glyphs(), runs, 120.0f, 30.0f, style);
+  EXPECT_LT(fitted.pixelSize, 30.0f);
+  EXPECT_GT(fitted.pixelSize, 6.0f);
+  EXPECT_LE(fitted.width, 120.0f);
+  EXPECT_LE(fitted.height, 30.0f);
 }
 
 TEST_F(RenderSceneTest, VignetteDarkensTheCornersAndLeavesTheCentre) {

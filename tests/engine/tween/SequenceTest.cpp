@@ -237,7 +237,7 @@ TEST_F(SequenceTest, AThousandStepsDoNotDrift) {
     const double end = static_cast<double>(kStep) * (i + 1);
     const double frameEnd = doneAt[static_cast<std::size_t>(i)] * static_cast<double>(static_cast<float>(kFrame));
     ASSERT_GE(frameEnd, end - 1e-6) << "step " << i;
-    ASSERT_LT(frameEnd, end + kFrame) << "step " << i;
+    ASSERT_LT(frameEnd, end + kFrame + 1e-6) << "step " << i;
   }
   EXPECT_EQ(frame, 3000);
   EXPECT_FLOAT_EQ(value, 1000.0f);

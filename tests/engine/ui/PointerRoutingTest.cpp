@@ -120,6 +120,7 @@ TEST_F(PointerRoutingTest, CanvasGroupsGateHitsControlsAndAlpha) {
   Tap({50, 50});
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(button.selectionState(), engine::SelectionState::Disabled);
+  EXPECT_EQ(engine::CollectUIDrawList().back().color, button.disabledColor);  // the renderer's tint
 
   group.interactable = true;
   Tap({50, 50});
