@@ -94,8 +94,11 @@ struct OurScene {
   std::vector<engine::Rigidbody2D*> bodies;  // fish, then the player
 };
 
-OurScene BuildOurs(const Layout& layout) {
+// Built as a scene is (callbacks after the build), so every collider joins the world
+// once with its final settings, in the order the bare world makes its fixtures.
+OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
   OurScene scene;
+  runtime.BeginBuild();
   engine::Physics2D::SetGravity(Vector2::zero);
   for (int a : kLayers)
     for (int b : kLayers) engine::Physics2D::IgnoreLayerCollision(a, b, !Meet(a, b));
@@ -136,6 +139,7 @@ OurScene BuildOurs(const Layout& layout) {
   };
   for (const Vector2 f : layout.fish) addBody(f, kFish, true);
   addBody(layout.player, kPlayer, false);
+  runtime.EndBuild();
   return scene;
 }
 
@@ -148,9 +152,13 @@ b2Filter FilterOf(int layer) {
   return filter;
 }
 
+// Corners in the order our box colliders give them, so both worlds hold the same
+// polygons to the last bit.
 void AddBox(b2Body* body, float hx, float hy, b2Vec2 center, int layer, bool sensor) {
+  const b2Vec2 corners[4] = {center + b2Vec2(-hx, -hy), center + b2Vec2(hx, -hy), center + b2Vec2(hx, hy),
+                             center + b2Vec2(-hx, hy)};
   b2PolygonShape box;
-  box.SetAsBox(hx, hy, center, 0.0f);
+  box.Set(corners, 4);
   b2FixtureDef def;
   def.shape = &box;
   def.density = 1.0f;
@@ -179,7 +187,8 @@ std::vector<b2Body*> BuildBare(b2World& world, const Layout& layout) {
     b2BodyDef def;
     def.position = wall;
     b2Body* body = world.CreateBody(&def);
-    AddBox(body, wall.x == 0 ? h + 1 : 0.5f, wall.x == 0 ? 0.5f : h + 1, b2Vec2_zero, kWalls, false);
+    const float across = (2 * h + 2) * 0.5f;
+    AddBox(body, wall.x == 0 ? across : 0.5f, wall.x == 0 ? 0.5f : across, b2Vec2_zero, kWalls, false);
   }
   for (const Vector2 z : layout.zones) {
     b2BodyDef def;
@@ -194,14 +203,24 @@ std::vector<b2Body*> BuildBare(b2World& world, const Layout& layout) {
     def.angularDamping = 0.05f;
     b2Body* body = world.CreateBody(&def);
     // The capsule: two half-density caps and the box between their centres.
-    AddCircle(body, 0.3f, b2Vec2(-0.1f, 0), 0.5f, layer, false);
-    AddCircle(body, 0.3f, b2Vec2(0.1f, 0), 0.5f, layer, false);
-    AddBox(body, 0.1f, 0.3f, b2Vec2_zero, layer, false);
+    const float half = (0.8f - 0.6f) * 0.5f;
+    AddCircle(body, 0.3f, b2Vec2(-half, 0), 0.5f, layer, false);
+    AddCircle(body, 0.3f, b2Vec2(half, 0), 0.5f, layer, false);
+    const b2Vec2 corners[4] = {b2Vec2(-half, -0.3f), b2Vec2(-half, 0.3f), b2Vec2(half, 0.3f), b2Vec2(half, -0.3f)};
+    b2PolygonShape box;
+    box.Set(corners, 4);
+    b2FixtureDef boxDef;
+    boxDef.shape = &box;
+    boxDef.density = 1.0f;
+    boxDef.friction = 0.4f;
+    boxDef.filter = FilterOf(layer);
+    body->CreateFixture(&boxDef);
     if (fish) AddCircle(body, 1.0f, b2Vec2_zero, 1.0f, kSense, true);
     b2MassData mass;
     body->GetMassData(&mass);
-    mass.I /= mass.mass;
+    const float scale = 1.0f / mass.mass;
     mass.mass = 1.0f;
+    mass.I *= scale;
     body->SetMassData(&mass);
     bodies.push_back(body);
   };
@@ -221,7 +240,7 @@ void BM_DiveStep(benchmark::State& state) {
   for (auto _ : state) {
     test::TestRuntime engine;
     const Layout layout = MakeLayout(count);
-    const OurScene ours = BuildOurs(layout);
+    const OurScene ours = BuildOurs(engine.runtime(), layout);
     b2World bare(b2Vec2_zero);
     const std::vector<b2Body*> bareBodies = BuildBare(bare, layout);
 
@@ -258,6 +277,7 @@ void BM_DiveStep(benchmark::State& state) {
     state.counters["ratio"] = ourMedian / bareMedian;
     state.counters["pair_ratio_median"] = Percentile(ratios, 0.5);
     state.counters["ours_p95_over_median"] = Percentile(ourTimes, 0.95) / ourMedian;
+    state.counters["bare_p95_over_median"] = Percentile(bareTimes, 0.95) / bareMedian;
     state.counters["bare_contacts"] = static_cast<double>(bare.GetContactCount());
   }
 }

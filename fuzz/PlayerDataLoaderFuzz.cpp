@@ -55,7 +55,7 @@ std::string LoadAndSave(const std::string& stored) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::string saved = LoadAndSave(input);
-  // An empty input is a new player (saved, not refused); refused inputs end here.
+  // Refused inputs end here; a loaded record (a new player's too) never saves as "".
   if (saved.empty()) return 0;
   const std::string again = LoadAndSave(saved);
   if (again != saved) Finding("a saved record does not load and save back to itself", saved + "\n---\n" + again);

@@ -176,7 +176,7 @@ void NumberText::Show(ShownNumber number, const std::string& format) {
 }
 
 engine::Color NumberText::RestingColor() const {
-  return _normalColor;
+  return _willChangeColor && _colorType == ColorType::NotAvailable ? _notAvailableColor : _normalColor;
 }
 
 }  // namespace game

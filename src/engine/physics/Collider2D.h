@@ -23,7 +23,10 @@ class Rigidbody2D;
 /// Its shape is placed relative to that body from its transform (scale included).
 /// Changes of size, offset, trigger flag, enabled state, layer or parent take effect
 /// at once or before the next step. Contact callbacks go to the behaviours of the
-/// collider's object and of its body's object.
+/// collider's object and of its body's object. A collider disabled, deactivated or
+/// destroyed while touching sends the exits at once (inside a contact callback: in
+/// the same dispatch, after the callbacks already queued); the other side always
+/// hears its exit.
 class Collider2D : public Behaviour {
  public:
   ~Collider2D() override;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace engine {
 namespace {
@@ -352,7 +351,6 @@ void PhysicsWorld::Step(float seconds) {
     PreStep(seconds);
     _world.Step(seconds, gSettings.velocityIterations, gSettings.positionIterations);
     PostStep();
-    { static int n = 0; if (++n % 1100 == 0) fprintf(stderr, "ours contacts %d bodies %d\n", _world.GetContactCount(), _world.GetBodyCount()); }
     EndHeldPairs();
   }
   Dispatch();

@@ -41,6 +41,9 @@ constexpr bool HasConstraint(RigidbodyConstraints2D set, RigidbodyConstraints2D 
 /// step the transform takes the body's pose (world pose written, local pose derived).
 /// An unsimulated (or disabled, or inactive) body is out of the world: no contacts,
 /// no motion; its transform follows its parent, and it restarts from there.
+/// Kinematic bodies ignore forces and gravity, push dynamic bodies, pass through
+/// static and kinematic solids, and still meet triggers of any kind (a player held
+/// still inside a crate's trigger stays inside it).
 /// Settings may be set before Awake; they are applied when the body is made.
 class Rigidbody2D final : public Behaviour {
  public:

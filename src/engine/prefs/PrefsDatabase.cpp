@@ -35,12 +35,11 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) : _path(path.str
 
     sqlite3_stmt* check = Prepare("PRAGMA quick_check");
     const int stepCode = sqlite3_step(check);
-    const bool ok = stepCode == SQLITE_ROW &&
-                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    std::string report = stepCode == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+    const auto* firstLine = stepCode == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const std::string report = firstLine ? firstLine : "";
     sqlite3_finalize(check);
-    if (stepCode != SQLITE_ROW && stepCode != SQLITE_DONE) Fail("check", stepCode);
-    if (!ok) throw PrefsError(fmt::format("{}: the database is damaged ({})", _path, report));
+    if (stepCode != SQLITE_ROW) Fail("check", stepCode);
+    if (report != "ok") throw PrefsError(fmt::format("{}: the database is damaged ({})", _path, report));
 
     Execute(kSchema);
     _begin = Prepare("BEGIN IMMEDIATE");

@@ -13,9 +13,9 @@ namespace engine {
 /// What tweens and sequences share: a copyable handle to a pooled tween. Every call
 /// is safe on a handle whose tween has ended (it does nothing, queries read as
 /// stopped), and from inside the tween's own callbacks. Setters return the handle
-/// for chaining. A tween nested in a sequence is driven by it: its own loops,
-/// delay and update settings are fixed when it is added, and Pause, Play, Complete
-/// and Restart act on the outermost sequence only.
+/// for chaining. A tween nested in a sequence is driven by it: its loops, delay and
+/// update settings are fixed when it is added, Pause, Play, Complete and Restart do
+/// nothing on it (call them on the sequence), and Kill stops just that step.
 template <class Self>
 class TweenBase {
  public:

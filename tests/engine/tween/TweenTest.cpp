@@ -100,6 +100,25 @@ TEST_F(TweenTest, FastRotationsTakeTheShortWayAndBeyond360TurnsTheAngles) {
   EXPECT_NEAR(engine::Quaternion::Angle(fast.localRotation(), spin.localRotation()), 0.0f, 0.01f);
 }
 
+TEST_F(TweenTest, DelaysWaitThenCarryTheirLeftover) {
+  float alone = 0, first = 0, second = 0;
+  int starts = 0;
+  Linear(alone, 1, 1).SetDelay(0.3125f).OnStart([&] { ++starts; });
+  const engine::Sequence sequence =
+      Tweens::NewSequence().Append(Linear(first, 1, 0.5f)).Append(Linear(second, 1, 0.5f).SetDelay(0.25f));
+  EXPECT_FLOAT_EQ(sequence.Duration(), 1.25f);
+  StepFrames(1, 0.25);
+  EXPECT_EQ(starts, 0);
+  EXPECT_FLOAT_EQ(alone, 0.0f);
+  StepFrames(1, 0.25);
+  EXPECT_EQ(starts, 1);
+  EXPECT_FLOAT_EQ(alone, 0.1875f);
+  StepFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(second, 0.0f);  // 0.75 s: the step's delay just ended
+  StepFrames(1, 0.25);
+  EXPECT_FLOAT_EQ(second, 0.5f);
+}
+
 TEST_F(TweenTest, FloatAndDelayedCallRunOnTheirOwn) {
   std::vector<float> values;
   Tweens::Float(1, 0, 0.5f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear);
