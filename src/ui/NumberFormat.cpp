@@ -110,9 +110,9 @@ std::string ApplyPattern(double value, int significantDigits, const NumericPatte
   return text + pattern.suffix;
 }
 
-std::string FormatArgument(std::string_view spec, double value, int significantDigits, bool isFloat) {
-  if (spec.empty()) return DefaultNumberText({value, isFloat});
-  return ApplyPattern(value, significantDigits, ParsePattern(spec));
+std::string FormatArgument(std::string_view pattern, double value, int significantDigits, bool isFloat) {
+  if (pattern.empty()) return DefaultNumberText({value, isFloat});
+  return ApplyPattern(value, significantDigits, ParsePattern(pattern));
 }
 
 std::string Format(std::string_view format, double value, int significantDigits, bool isFloat) {

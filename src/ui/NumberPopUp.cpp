@@ -32,14 +32,13 @@ void NumberPopUp::Play() {
   engine::Transform& self = transform();
   engine::Tweens::Kill(self);
   self.SetLocalScale(engine::Vector3::zero);
-  engine::GameObject* object = &gameObject();
   engine::Tweens::NewSequence()
       .Append(engine::Tweens::Scale(self, 1.0f, kGrowSeconds).SetEase(engine::Ease::InOutBack))
       .Join(engine::Tweens::MoveY(self, self.position().y + kRise, kGrowSeconds))
       .AppendInterval(kHoldSeconds)
       .Append(engine::Tweens::Scale(self, 0.0f, kShrinkSeconds).SetEase(engine::Ease::OutCubic))
       .SetTarget(*this)
-      .OnComplete([object] { engine::Destroy(*object); });
+      .OnComplete([this] { engine::Destroy(gameObject()); });
 }
 
 }  // namespace game
