@@ -26,10 +26,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using engine::PlayerPrefs;
 
-// Sizes of the shipped content: 40 fish and 12 other ingredients, 30 dishes, a main line
-// of 14 and daily pools of 15, a third list, 80 hats.
-test::CatalogueSizes LargeSizes() { return {.plainIngredients = 12, .fish = 40, .dishes = 30,
-                                            .questLists = {14, 15, 10}, .hats = 80}; }
+// The shipped content's sizes (40 fish, 14 other ingredients, 61 dishes, a main line of 26,
+// 16 daily quests, 80 hats) plus a third quest list of 10.
+test::CatalogueSizes LargeSizes() {
+  return {.plainIngredients = 14, .fish = 40, .dishes = 61, .questLists = {26, 16, 10}, .hats = 80};
+}
 
 /// A store in a fresh directory of the temp folder, removed afterwards.
 class BenchStore {
@@ -65,13 +66,13 @@ void InstallLargeRecord(test::Catalogues& catalogues) {
   for (auto& [key, record] : *data.DishData) record = {record.Dish, draw(12), draw(500), true, true, draw(2) == 0};
   for (int evening = 0; evening < 7; ++evening) {
     std::vector<std::int32_t> served;
-    for (int i = 0; i < 25; ++i) served.push_back(draw(30));
+    for (int i = 0; i < 25; ++i) served.push_back(draw(61));
     data.SushiResults->emplace_back(engine::DateTime(2026, 7, 1 + evening, 19, 30, 0), std::move(served), draw(5),
                                     900 + draw(900));
   }
   for (int chest = 0; chest < 20; ++chest) {
     std::vector<std::int32_t> ingredients;
-    for (int i = 0; i < 6; ++i) ingredients.push_back(draw(52));
+    for (int i = 0; i < 6; ++i) ingredients.push_back(draw(54));
     data.Chests->emplace_back(static_cast<game::ChestType>(chest % 3), 100 * draw(20), draw(30), std::move(ingredients),
                               std::vector<std::int32_t>{draw(80)});
   }

@@ -76,13 +76,15 @@ class Transform : public Component {
   /// Moves every child to the scene root, keeping their world poses.
   void DetachChildren();
 
-  /// Set whenever the pose of this transform or an ancestor changes; the reader clears it.
+  /// Set when this transform or an ancestor moves while its world pose was up to date
+  /// (a descendant not read since an earlier move keeps its flag); the reader clears it.
   bool hasChanged = false;
 
   ~Transform() override = default;
 
  protected:
-  /// Called after this transform or an ancestor moved (world cache invalidated).
+  /// Called after this transform moved, or an ancestor moved while this one's world
+  /// pose was up to date.
   virtual void OnTransformChanged() {}
 
  private:

@@ -1,0 +1,57 @@
+#include "bar/DishCatalogue.h"
+
+#include "bar/DishPricing.h"
+#include "bar/IngredientsPreset.h"
+#include "engine/core/ProcessWide.h"
+#include "shell/PlayerData.h"
+
+#include <memory>
+
+namespace game {
+namespace {
+
+std::unique_ptr<DishCatalogue> gInstance;
+const engine::ProcessWideReset gReset{[] { gInstance.reset(); }};
+
+std::map<std::string, DishStorageData>& Records() { return PlayerData::Instance->DishData.value(); }
+
+}  // namespace
+
+DishCatalogue::DishCatalogue(const IngredientsPreset& preset) : _dishes(preset.Dish()) {}
+
+void DishCatalogue::SetInstance(const IngredientsPreset& preset) {
+  if (!gInstance) gInstance = std::make_unique<DishCatalogue>(preset);
+}
+
+DishCatalogue* DishCatalogue::Instance() { return gInstance.get(); }
+
+const Dish* DishCatalogue::operator[](std::int32_t id) const {
+  for (const game::Dish* dish : _dishes) {
+    if (dish->Id() == id) return dish;
+  }
+  return nullptr;
+}
+
+DishStorageData DishCatalogue::operator[](const game::Dish& dish) const {
+  const auto& records = Records();
+  const auto found = records.find(dish.SaveKey());
+  // The load writes a record for every catalogue dish; a missing one reads as new.
+  if (found == records.end()) return DishStorageData(&dish, 0, 0, dish._unlocked, false, false);
+  return found->second;
+}
+
+void DishCatalogue::Set(const game::Dish& dish, const DishStorageData& data) {
+  Records().insert_or_assign(dish.SaveKey(), data);
+}
+
+bool DishCatalogue::GetDiscovered(const game::Dish& dish) const {
+  return game::GetDiscovered(dish, PlayerData::Instance->FishData.value());
+}
+
+std::int32_t DishCatalogue::GetBuyCost(const game::Dish& dish) const { return GetBuyCost(dish, (*this)[dish].Level); }
+
+std::int32_t DishCatalogue::GetBuyCost(const game::Dish& dish, std::int32_t level) const {
+  return game::GetBuyCost(dish, level);
+}
+
+}  // namespace game
