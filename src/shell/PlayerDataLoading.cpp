@@ -1,5 +1,6 @@
 #include "shell/PlayerDataLoading.h"
 
+#include "bar/DishCatalogue.h"
 #include "bar/IngredientsPreset.h"
 #include "quests/QuestLibrary.h"
 #include "rewards/SkinsData.h"
@@ -155,6 +156,7 @@ void LoadPlayerData(const PlayerDataCatalogues& catalogues, int memoryMb) {
   catalogues.hats->SetUp();
   std::unique_ptr<PlayerData> loaded = ReadStoredRecord(memoryMb);
   PlayerData::Instance = std::move(loaded);
+  DishCatalogue::SetInstance(*catalogues.possibleFish);
   PlayerData& data = *PlayerData::Instance;
 
   const engine::DateTime utcNow = engine::Time::UtcNow();

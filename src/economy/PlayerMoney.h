@@ -1,0 +1,14 @@
+#pragma once
+
+#include "economy/Currency.h"
+#include "economy/CurrencyStorage.h"
+
+namespace game {
+
+/// The game's wallet: a failed take opens the not-enough panel of that currency.
+class PlayerMoney : public CurrencyStorage<Currency> {
+ protected:
+  void OnFailedToTake(Currency currency, std::int32_t amount) override;
+};
+
+}  // namespace game
