@@ -23,14 +23,26 @@ std::int32_t SaturatingSubtract(std::int32_t a, std::int32_t b) {
   return SaturateToInt32(static_cast<std::int64_t>(a) - static_cast<std::int64_t>(b));
 }
 
-std::int32_t MultiplyRoundUp(std::int32_t amount, float factor) {
-  const float product = std::ceil(static_cast<float>(amount) * factor);
+namespace {
+
+// `amount` as it is for a product that is not a number, else the product saturated.
+std::int32_t SaturateProduct(std::int32_t amount, float product) {
   if (std::isnan(product)) return amount;
   // Compared in double: the float nearest to the int32 maximum is already out of range.
   const double wide = static_cast<double>(product);
   if (wide >= static_cast<double>(kMax)) return static_cast<std::int32_t>(kMax);
   if (wide <= static_cast<double>(kMin)) return static_cast<std::int32_t>(kMin);
   return static_cast<std::int32_t>(product);
+}
+
+}  // namespace
+
+std::int32_t MultiplyRoundUp(std::int32_t amount, float factor) {
+  return SaturateProduct(amount, std::ceil(static_cast<float>(amount) * factor));
+}
+
+std::int32_t MultiplyRoundDown(std::int32_t amount, float factor) {
+  return SaturateProduct(amount, std::trunc(static_cast<float>(amount) * factor));
 }
 
 bool CanTake(std::int32_t balance, std::int32_t amount) {

@@ -17,6 +17,9 @@ std::int32_t SaturatingSubtract(std::int32_t a, std::int32_t b);
 /// saturated; a product that is not a number (a NaN factor, 0 × infinity) leaves
 /// `amount` as it is.
 std::int32_t MultiplyRoundUp(std::int32_t amount, float factor);
+/// amount × factor formed in single precision and truncated toward zero, saturated in
+/// the same way.
+std::int32_t MultiplyRoundDown(std::int32_t amount, float factor);
 /// Whether `amount` can be taken from `balance`: never a negative amount, never more
 /// than the balance.
 bool CanTake(std::int32_t balance, std::int32_t amount);
