@@ -4,6 +4,6 @@
 
 namespace game {
 
-void PlayerMoney::OnFailedToTake(Currency currency, std::int32_t /*amount*/) { NotEnoughCurrency::Show(currency); }
+void PlayerMoney::OnFailedToTake(game::Currency currency, std::int32_t /*amount*/) { NotEnoughCurrency::Show(currency); }
 
 }  // namespace game

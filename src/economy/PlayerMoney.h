@@ -8,7 +8,7 @@ namespace game {
 /// The game's wallet: a failed take opens the not-enough panel of that currency.
 class PlayerMoney : public CurrencyStorage<Currency> {
  protected:
-  void OnFailedToTake(Currency currency, std::int32_t amount) override;
+  void OnFailedToTake(game::Currency currency, std::int32_t amount) override;
 };
 
 }  // namespace game

@@ -129,7 +129,9 @@ TEST_F(IngredientStorageTest, PortionsTheStockAllows) {
     SetStock(rice, c.rice);
     EXPECT_EQ(IngredientStorage::MaxCookAmount(*c.dish), c.maxCook) << c.name;
     EXPECT_TRUE(IngredientStorage::CanCook(*c.dish, c.canCookUpTo)) << c.name;
-    if (c.canCookUpTo < 1000) EXPECT_FALSE(IngredientStorage::CanCook(*c.dish, c.canCookUpTo + 1)) << c.name;
+    if (c.canCookUpTo < 1000) {
+      EXPECT_FALSE(IngredientStorage::CanCook(*c.dish, c.canCookUpTo + 1)) << c.name;
+    }
   }
 }
 
