@@ -128,7 +128,7 @@ TEST_F(CurrencyStorageTest, BalancesAndPendingMoneySaturateAtThe32BitRange) {
   };
   const Case cases[] = {
       {"add to balance", false, [] { PlayerMoney::AddMoney(Currency::Gold, kMax, false); }},
-      {"multiply balance", false, [] { PlayerMoney::MultiplyMoney(Currency::Gold, 1e6f, false); }},
+      {"multiply balance", false, [] { PlayerMoney::MultiplyMoney(Currency::Gold, 1e7f, false); }},
       {"add to pending", true,
        [] {
          PlayerMoney::AddMoney(Currency::Gold, kMax, false);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "shell/PlayerData.h"
+#include "shell/PlayerDataSaver.h"
 #include "support/RuntimeFixture.h"
 
 #include <cstdint>
@@ -26,9 +27,11 @@ class WalletTest : public RuntimeTest {
     game::PlayerData::Instance->AchievementsData.emplace();
   }
 
+  /// Stores a record with these balances, as a previous session would have left it.
   void SetRecord(std::int32_t gold, std::int32_t gems) {
     (*game::PlayerData::Instance->Money)["GoldAmount"] = gold;
     (*game::PlayerData::Instance->Money)["GemsAmount"] = gems;
+    game::PlayerDataSaver::Save();
   }
 
   /// Builds the wallet (its Awake runs here); `collecting` makes additions pending.
