@@ -10,6 +10,9 @@
 #include "engine/media/QualitySettings.h"
 #include "engine/media/Screen.h"
 #include "engine/media/SpriteTable.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDirectory.h"
+#include "engine/prefs/SaveLock.h"
 #include "engine/render/InputTranslator.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace app {
 namespace {
@@ -37,7 +41,19 @@ App::App(AppSettings settings, std::filesystem::path executable)
                                        : std::filesystem::path(_settings.dataDir);
 }
 
-void App::Boot(engine::Runtime& runtime) {
+bool App::Boot(engine::Runtime& runtime) {
+  try {
+    const auto saveDir = _settings.saveDir.empty() ? std::nullopt
+                                                   : std::optional<std::filesystem::path>(_settings.saveDir);
+    engine::PlayerPrefs::Open(engine::SaveDirectory::Resolve(saveDir));
+  } catch (const engine::SaveDirectoryLockedError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return false;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Reef Bar cannot open its saves: %s\n", error.what());
+    return false;
+  }
+  if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
   if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
@@ -46,17 +62,17 @@ void App::Boot(engine::Runtime& runtime) {
   } catch (const std::exception& error) {
     engine::Log::Error("No sprite table ({}): sprites draw nothing. Pass --data-dir.", error.what());
   }
-  if (!_settings.saveDir.empty()) engine::Log::Info("Saves go to {}", _settings.saveDir);
   // The gallery is what plays until the game has a loading scene.
   const std::vector<std::string> names = _spriteNames;
   engine::SceneManager::Register(0, "Gallery", [names](engine::Scene&) { BuildGalleryScene(names); });
   runtime.LoadSceneNow(0);
+  return true;
 }
 
 int App::RunHeadless() {
   engine::Runtime runtime(engine::RuntimeSettings{_settings.seed});
   engine::Screen::SetResolution(_settings.windowWidth, _settings.windowHeight);
-  Boot(runtime);
+  if (!Boot(runtime)) return 1;
   const int fps = _settings.fps.value_or(kDefaultHeadlessFps);
   const double dt = 1.0 / fps;
   const bool wantsShot = !_settings.screenshot.empty();
@@ -116,7 +132,7 @@ int App::RunWindow() {
     input.SetSurface(window.windowSize(), drawable);
   };
   fitScreen();
-  Boot(runtime);
+  if (!Boot(runtime)) return 1;
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 previous = SDL_GetPerformanceCounter();

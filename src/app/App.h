@@ -21,7 +21,8 @@ class App {
   int Run();
 
  private:
-  void Boot(engine::Runtime& runtime);
+  /// False when the game cannot start (the message is printed).
+  bool Boot(engine::Runtime& runtime);
   int RunWindow();
   int RunHeadless();
 

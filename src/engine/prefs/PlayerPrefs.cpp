@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/ProcessWide.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SaveDirectory.h"
@@ -16,6 +17,8 @@ struct State {
   SaveLock lock;
   Backups backups;
   std::unique_ptr<PrefsStore> store = std::make_unique<PrefsStore>();
+  // Commits never checkpoint (that would stall a frame); scene loads do.
+  Subscription checkpointOnSceneLoad;
 };
 
 std::unique_ptr<State>& Current() {
@@ -63,6 +66,7 @@ void PlayerPrefs::Open(const std::filesystem::path& saveDirectory) {
   state->lock = SaveLock(saveDirectory);
   state->backups = Backups(saveDirectory / "backups");
   state->store = std::make_unique<PrefsStore>(saveDirectory / "prefs.sqlite", state->backups);
+  state->checkpointOnSceneLoad = SceneManager::sceneLoaded.Subscribe([](Scene&) { Checkpoint(); });
   Current() = std::move(state);
 }
 
