@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/Camera.h"
+#include "engine/media/MediaTweens.h"
+#include "engine/tween/Ease.h"
 #include "engine/media/Screen.h"
 #include "support/RuntimeFixture.h"
 
@@ -122,6 +124,26 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraElseTheFirstEnabled) {
   StepFrames(1);
   first.SetEnabled(true);
   EXPECT_EQ(Camera::main(), &first);
+}
+
+}  // namespace
+
+namespace {
+
+// The zoom of the bar's camera is a field-of-view tween; a destroyed camera stops it.
+TEST_F(CameraTest, FieldOfViewTweenReachesItsTargetAndDiesWithTheCamera) {
+  Camera& camera = MakeCamera();
+  engine::MediaTweens::FieldOfView(camera, 40.0f, 1.0f).SetEase(engine::Ease::Linear);
+  StepSeconds(0.5, 0.05);
+  EXPECT_NEAR(camera.fieldOfView(), 50.0f, 0.01f);
+  StepSeconds(0.6, 0.05);
+  EXPECT_FLOAT_EQ(camera.fieldOfView(), 40.0f);
+
+  Camera& doomed = MakeCamera("Doomed");
+  auto zoom = engine::MediaTweens::FieldOfView(doomed, 10.0f, 1.0f);
+  engine::Destroy(doomed.gameObject());
+  StepSeconds(0.2, 0.05);
+  EXPECT_FALSE(zoom.IsActive());
 }
 
 }  // namespace
