@@ -47,7 +47,7 @@ void EquipmentUpgradePanel::OnRender(View& view) {
   engine::Ref<EquipmentUpgradePanel> panel = this;
   engine::Ref<EquipmentUpgradeView> target = &row;
   row.SetGemsUpgrade([panel, target, cost] {
-    if (!panel || !target) return;
+    if (!panel || !target || cost == kLockedPrice) return;
     if (PlayerMoney::TryTakeMoney(Currency::Gems, GemPrice(cost))) panel->UpgradeSpell(*target);
   });
   if (cost == kLockedPrice) row.Lock();
