@@ -2,7 +2,7 @@
 
 #include "engine/data/DataDocument.h"
 #include "engine/data/DataError.h"
-#include "engine/data/JsonPointer.h"
+#include "engine/core/JsonPointer.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 

@@ -1,5 +1,7 @@
 #include "engine/json/JsonValue.h"
 
+#include "engine/core/JsonPointer.h"
+
 #include "engine/json/JsonError.h"
 
 #include <rapidjson/document.h>
@@ -106,20 +108,11 @@ std::string JsonValue::Path() const {
   for (const JsonValue* node = this; node->_parent; node = node->_parent) chain.push_back(node);
   std::string path;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    path += '/';
     if ((*it)->_parent->_value->IsArray()) {
+      path += '/';
       path += std::to_string((*it)->_index);
     } else {
-      // JSON Pointer escapes, so a key holding '/' stays unambiguous.
-      for (const char c : (*it)->_key) {
-        if (c == '~') {
-          path += "~0";
-        } else if (c == '/') {
-          path += "~1";
-        } else {
-          path += c;
-        }
-      }
+      path = JsonPointerMember(path, (*it)->_key);
     }
   }
   return path;

@@ -1,4 +1,4 @@
-#include "engine/data/JsonPointer.h"
+#include "engine/core/JsonPointer.h"
 
 namespace engine {
 
