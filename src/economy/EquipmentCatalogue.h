@@ -2,6 +2,7 @@
 
 #include "economy/EquipmentCost.h"
 #include "economy/EquipmentStat.h"
+#include "economy/ExchangeOffer.h"
 
 #include <vector>
 
@@ -16,6 +17,8 @@ struct EquipmentCatalogue {
   EquipmentCost _defaultCost;
   /// At most one record per EquipmentType.
   std::vector<EquipmentCost> _specificCost;
+  /// The shop's gem exchange, in button order.
+  std::vector<ExchangeOffer> _exchangeRate;
 };
 
 }  // namespace game

@@ -14,6 +14,9 @@ constexpr engine::ValueRange<int> kLevel{0, 1000};
 constexpr engine::ValueRange<int> kPrice{0, 100000000};
 // -1 is the "cannot be bought" mark; anything below it is a typo.
 constexpr engine::ValueRange<int> kTablePrice{-1, 100000000};
+// A free or worthless exchange offer would be a designer slip, not a deal.
+constexpr engine::ValueRange<int> kOfferGems{1, 1000000};
+constexpr engine::ValueRange<int> kOfferGold{1, 100000000};
 
 std::string_view NameOf(EquipmentType type) {
   return kEquipmentTypeNames[static_cast<std::size_t>(type)].name;
@@ -81,6 +84,9 @@ EquipmentCatalogue LoadEquipmentCatalogue(const engine::DataNode& root, const en
     // Only the first record of a type would ever be used.
     if (repeated) entry.FailAt("type", fmt::format("a second price record for {}", NameOf(cost.Type)));
     catalogue._specificCost.push_back(std::move(cost));
+  }
+  for (const engine::DataNode& entry : root.OptionalArray("exchange")) {
+    catalogue._exchangeRate.push_back({entry.Required<int>("gems", kOfferGems), entry.Required<int>("gold", kOfferGold)});
   }
   return catalogue;
 }

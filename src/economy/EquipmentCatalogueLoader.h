@@ -7,7 +7,8 @@
 namespace game {
 
 /// The equipment of data/equipment.json:
-/// { "stats": [...], "defaultCost": {...}, "costs": [...] }. Every EquipmentType has
+/// { "stats": [...], "defaultCost": {...}, "costs": [...], "exchange": [{"gems", "gold"}] }.
+/// Every EquipmentType has
 /// exactly one stat, named and described in the translation table.
 EquipmentCatalogue LoadEquipmentCatalogue(const engine::DataNode& root, const engine::DataTables& tables);
 

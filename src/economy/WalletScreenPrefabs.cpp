@@ -104,11 +104,12 @@ engine::Prefab<NotEnoughCurrency> NotEnoughCurrencyPrefab(Currency currency, eng
   });
 }
 
-engine::Prefab<Shop> ShopPrefab() {
-  return engine::Prefab<Shop>([]() -> engine::GameObject& {
+engine::Prefab<Shop> ShopPrefab(std::vector<ExchangeOffer> exchangeRate) {
+  return engine::Prefab<Shop>([exchangeRate = std::move(exchangeRate)]() -> engine::GameObject& {
     engine::GameObject& root = Element("Shop", nullptr, {0.0f, 0.0f}, {920.0f, 900.0f});
     root.AddComponent<engine::Image>().SetColor(engine::Color{0.05f, 0.2f, 0.3f, 0.95f});
     auto& shop = root.AddComponent<Shop>();
+    shop._exchangeRate = exchangeRate;
     engine::Ref<Shop> owner = &shop;
     engine::GameObject& offers = Element("Offers", &root.transform(), {0.0f, 0.0f}, {880.0f, 860.0f});
     offers.AddComponent<engine::VerticalLayoutGroup>().spacing = 12.0f;

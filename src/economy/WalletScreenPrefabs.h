@@ -15,6 +15,6 @@ engine::Prefab<NotEnoughCurrency> NotEnoughCurrencyPrefab(Currency currency, eng
 
 /// The shop's gem exchange: one row per offer with the gold given, the gem price and a
 /// buy button; the buttons grey out while the gems cannot pay them.
-engine::Prefab<Shop> ShopPrefab();
+engine::Prefab<Shop> ShopPrefab(std::vector<ExchangeOffer> exchangeRate);
 
 }  // namespace game

@@ -195,6 +195,7 @@ TEST_F(CurrencyStorageTest, TheGemExchangeTakesGemsAndGivesGoldAtOnce) {
     game::PlayerMoney& wallet = MakeWallet(true);  // the exchange never becomes pending money
     engine::GameObject& shopObject = engine::CreateGameObject("Shop");
     auto& shop = shopObject.AddComponent<game::Shop>();
+    shop._exchangeRate = test::kExchangeOffers;
     shop.TryPurchaseCoins(c.row);
     EXPECT_EQ(Balance(Currency::Gold), c.goldAfter) << "row " << c.row << " with " << c.gems;
     EXPECT_EQ(Balance(Currency::Gems), c.gemsAfter) << "row " << c.row << " with " << c.gems;

@@ -63,6 +63,9 @@ TEST(EquipmentCatalogueLoaderTest, BrokenStatsAndPricesNameTheirFault) {
        "data/equipment.json: /costs/0/type: missing required field"},
       {"default record with a type", Equipment(stats, "", R"({"type": "Knife", "defaultPrice": 100, "priceIncrment": 50})"),
        "data/equipment.json: /defaultCost/type: unknown field"},
+      {"a free exchange offer",
+       R"({"stats": [)" + stats + R"(], "defaultCost": {"defaultPrice": 1, "priceIncrment": 1}, "exchange": [{"gems": 0, "gold": 100}]})",
+       "data/equipment.json: /exchange/0/gems: 0 is out of range 1..1000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(datatest::ErrorOf([&] { Load(c.json); }), c.message) << c.name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ExchangeOffer.h"
 #include "economy/NotEnoughCurrency.h"
 #include "economy/PlayerMoney.h"
 #include "engine/core/DateTime.h"
@@ -13,8 +14,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace test {
+
+/// The gem exchange the tests buy from, row by row.
+inline const std::vector<game::ExchangeOffer> kExchangeOffers{
+    {12, 1500}, {48, 4000}, {120, 12000}, {240, 25000}, {490, 60000}};
 
 /// A runtime with a loaded player record holding the given balances and a live
 /// PlayerMoney over gold and gems, with a not-enough panel per currency.

@@ -31,7 +31,7 @@ class WalletScreensTest : public test::WalletTest {
   game::Shop& MakeScreens(std::int32_t gold, std::int32_t gems) {
     SetRecord(gold, gems);
     MakeWallet();
-    game::Shop& shop = engine::Instantiate(game::ShopPrefab());
+    game::Shop& shop = engine::Instantiate(game::ShopPrefab(test::kExchangeOffers));
     shop.gameObject().SetActive(false);
     _goldPanel = &engine::Instantiate(game::NotEnoughCurrencyPrefab(Currency::Gold, &shop));
     _gemsPanel = &engine::Instantiate(game::NotEnoughCurrencyPrefab(Currency::Gems));

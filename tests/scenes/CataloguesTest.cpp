@@ -245,6 +245,18 @@ TEST(ShippedContentTest, EquipmentHasPricesForAtLeastTwentyFiveLevels) {
   EXPECT_GT(levelOne, 0.0f);
 }
 
+// Bigger gem packs must give more gold per gem, or nobody buys them.
+TEST(ShippedContentTest, GemExchangeRewardsBiggerOffers) {
+  const auto& offers = Shipped()._equipment._exchangeRate;
+  ASSERT_GE(offers.size(), 3u);
+  for (std::size_t i = 1; i < offers.size(); ++i) {
+    EXPECT_GT(offers[i].gems, offers[i - 1].gems) << "offer " << i;
+    EXPECT_GE(static_cast<double>(offers[i].gold) / offers[i].gems,
+              static_cast<double>(offers[i - 1].gold) / offers[i - 1].gems)
+        << "offer " << i;
+  }
+}
+
 TEST(ShippedContentTest, HatsFollowTheirUnlockRoles) {
   const game::SkinsData& hats = Shipped()._skinsData;
   ASSERT_EQ(hats.Count(), 80);
