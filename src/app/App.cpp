@@ -2,6 +2,7 @@
 
 #include "app/DataDirectory.h"
 #include "app/GalleryScene.h"
+#include "app/ScreensGallery.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -61,6 +62,18 @@ bool App::Boot(engine::Runtime& runtime) {
     _spriteNames = ReadSpriteNames(sprites);
   } catch (const std::exception& error) {
     engine::Log::Error("No sprite table ({}): sprites draw nothing. Pass --data-dir.", error.what());
+  }
+  if (_settings.screens) {
+    try {
+      _catalogues = std::make_unique<game::Catalogues>(game::Catalogues::Load(_dataDir));
+    } catch (const engine::DataError& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return false;
+    }
+    const game::Catalogues* catalogues = _catalogues.get();
+    engine::SceneManager::Register(0, "Screens", [catalogues](engine::Scene&) { BuildScreensGallery(*catalogues); });
+    runtime.LoadSceneNow(0);
+    return true;
   }
   // The gallery is what plays until the game has a loading scene.
   const std::vector<std::string> names = _spriteNames;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "scenes/Catalogues.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 #include <string>
 
@@ -30,6 +32,8 @@ class App {
   std::filesystem::path _executable;
   std::filesystem::path _dataDir;
   std::vector<std::string> _spriteNames;
+  /// The designer data of the screens scene; outlives the Runtime that shows it.
+  std::unique_ptr<game::Catalogues> _catalogues;
 };
 
 }  // namespace app

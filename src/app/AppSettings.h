@@ -26,6 +26,8 @@ struct AppSettings {
   int windowWidth = 540;
   int windowHeight = 960;
   bool gallery = false;
+  /// Open the developer scene of the wallet and upgrade screens instead.
+  bool screens = false;
   /// Debug: write the window's own frame at `screenshotAt` seconds (checks the real window).
   std::string windowCapture;
 };

@@ -41,6 +41,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppSettin
         return {};
       });
   cli.add_flag("--gallery", settings.gallery, "Open the developer gallery of sprites and UI elements");
+  cli.add_flag("--screens", settings.screens, "Open the developer scene of the wallet and upgrade screens");
   cli.add_option("--window-capture", settings.windowCapture,
                  "Debug: write the window's own frame at --at seconds to this PNG file");
   try {

@@ -1,0 +1,69 @@
+#include "app/ScreensGallery.h"
+
+#include "economy/NoRewardedVideo.h"
+#include "economy/PlayerEquipment.h"
+#include "economy/PlayerMoney.h"
+#include "economy/UpgradeScreenPrefabs.h"
+#include "economy/WalletScreenPrefabs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/PlayerData.h"
+
+#include <memory>
+
+namespace app {
+namespace {
+
+constexpr int kGold = 2500;
+constexpr int kGems = 30;
+
+void MakeRecord() {
+  engine::PlayerPrefs::UseInMemory();
+  game::PlayerData::Instance = std::make_unique<game::PlayerData>();
+  game::PlayerData::Instance->Money.emplace();
+  game::PlayerData::Instance->AchievementsData.emplace();
+  (*game::PlayerData::Instance->Money)["GoldAmount"] = kGold;
+  (*game::PlayerData::Instance->Money)["GemsAmount"] = kGems;
+}
+
+void MakeWallet() {
+  engine::GameObject& object = engine::CreateGameObject("Wallet");
+  auto& wallet = object.AddComponent<game::PlayerMoney>();
+  for (const auto& [type, sprite] : {std::pair{game::Currency::Gold, "currency_gold"}, {game::Currency::Gems, "currency_gems"}}) {
+    auto currency = std::make_shared<game::PlayerMoney::Currency>();
+    currency->_type = type;
+    currency->_image = sprite;
+    wallet._currencies.push_back(currency);
+  }
+}
+
+void MakeEquipment(const game::EquipmentCatalogue& catalogue) {
+  auto& table = engine::CreateGameObject("Equipment").AddComponent<game::PlayerEquipment>();
+  for (const game::EquipmentStat& stat : catalogue._statsList) table._statsList.push_back(game::PlayerEquipment::MakeStat(stat));
+}
+
+}  // namespace
+
+void BuildScreensGallery(const game::Catalogues& catalogues) {
+  MakeRecord();
+  MakeWallet();
+  MakeEquipment(catalogues._equipment);
+  engine::GameObject& canvas = engine::CreateUIObject("Canvas", nullptr);
+  canvas.AddComponent<engine::Canvas>();
+  engine::Transform* root = &canvas.transform();
+
+  auto& panel = engine::Instantiate(
+      game::EquipmentUpgradePanelPrefab(catalogues._equipment, std::make_shared<game::NoRewardedVideo>()), root);
+  auto& icon = engine::Instantiate(game::EquipmentIconPrefab(engine::Ref<game::EquipmentUpgradePanel>(panel)), root);
+  // Below the panel, where the boat puts its equipment button.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&icon.transform())) rect->SetAnchoredPosition({0.0f, -700.0f});
+  auto& shop = engine::Instantiate(game::ShopPrefab(catalogues._equipment._exchangeRate), root);
+  shop.gameObject().SetActive(false);
+  engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gold, engine::Ref<game::Shop>(shop)), root);
+  engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gems), root);
+}
+
+}  // namespace app
