@@ -6,20 +6,11 @@ namespace engine {
 
 /// Puts the children in equal cells, row by row from the top-left; every child takes
 /// the cell size.
-class GridLayoutGroup : public LayoutGroup {
+/// The designer settings are those of GridLayoutSettings, which the layout rules read.
+class GridLayoutGroup : public LayoutGroup, public GridLayoutSettings {
  public:
-  Padding padding;
-  Vector2 cellSize{100.0f, 100.0f};
-  Vector2 spacing;
-  Alignment childAlignment = Alignment::TopLeft;
-  GridConstraint constraint = GridConstraint::Flexible;
-  int constraintCount = 2;
-
   void PlaceChildren() override;
   Vector2 PreferredSize() const override;
-
- private:
-  GridLayoutSettings Settings() const;
 };
 
 }  // namespace engine

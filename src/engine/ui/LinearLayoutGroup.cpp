@@ -14,26 +14,12 @@ std::vector<Vector2> Sizes(const std::vector<RectTransform*>& children) {
 
 }  // namespace
 
-LinearLayoutSettings LinearLayoutGroup::Settings() const {
-  LinearLayoutSettings settings;
-  settings.vertical = _vertical;
-  settings.padding = padding;
-  settings.spacing = spacing;
-  settings.childAlignment = childAlignment;
-  settings.controlChildWidth = controlChildWidth;
-  settings.controlChildHeight = controlChildHeight;
-  settings.expandChildWidth = expandChildWidth;
-  settings.expandChildHeight = expandChildHeight;
-  settings.reverseArrangement = reverseArrangement;
-  return settings;
-}
-
 void LinearLayoutGroup::PlaceChildren() {
   const std::vector<RectTransform*> children = LayoutChildren();
-  const std::vector<Rect> rects = LinearLayout(Settings(), ContainerSize(), Sizes(children));
+  const std::vector<Rect> rects = LinearLayout(*this, ContainerSize(), Sizes(children));
   Place(children, rects);
 }
 
-Vector2 LinearLayoutGroup::PreferredSize() const { return LinearPreferredSize(Settings(), Sizes(LayoutChildren())); }
+Vector2 LinearLayoutGroup::PreferredSize() const { return LinearPreferredSize(*this, Sizes(LayoutChildren())); }
 
 }  // namespace engine

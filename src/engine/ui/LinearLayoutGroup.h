@@ -6,26 +6,24 @@ namespace engine {
 
 /// Puts the children in a column or a row: the shared part of VerticalLayoutGroup
 /// and HorizontalLayoutGroup.
-class LinearLayoutGroup : public LayoutGroup {
+/// The designer settings are those of LinearLayoutSettings, except the direction,
+/// which the subclass fixes.
+class LinearLayoutGroup : public LayoutGroup, protected LinearLayoutSettings {
  public:
-  Padding padding;
-  float spacing = 0.0f;
-  Alignment childAlignment = Alignment::TopLeft;
-  bool controlChildWidth = false;
-  bool controlChildHeight = false;
-  bool expandChildWidth = false;
-  bool expandChildHeight = false;
-  bool reverseArrangement = false;
+  using LinearLayoutSettings::padding;
+  using LinearLayoutSettings::spacing;
+  using LinearLayoutSettings::childAlignment;
+  using LinearLayoutSettings::controlChildWidth;
+  using LinearLayoutSettings::controlChildHeight;
+  using LinearLayoutSettings::expandChildWidth;
+  using LinearLayoutSettings::expandChildHeight;
+  using LinearLayoutSettings::reverseArrangement;
 
   void PlaceChildren() override;
   Vector2 PreferredSize() const override;
 
  protected:
-  explicit LinearLayoutGroup(bool vertical) : _vertical(vertical) {}
-
- private:
-  LinearLayoutSettings Settings() const;
-  bool _vertical;
+  explicit LinearLayoutGroup(bool isVertical) { vertical = isVertical; }
 };
 
 }  // namespace engine
