@@ -19,6 +19,7 @@
 #include "engine/render/SdlSystem.h"
 #include "engine/render/Window.h"
 #include "engine/services/Application.h"
+#include "ui/InstallLocalization.h"
 
 #include <SDL.h>
 
@@ -47,12 +48,19 @@ bool App::Boot(engine::Runtime& runtime) {
     game::GameBootOptions options;
     if (!_settings.saveDir.empty()) options.saveDir = std::filesystem::path(_settings.saveDir);
     options.dataDir = _dataDir;
+    options.writeUnknownPhrases = _settings.writeUnknownPhrases;
     _game = std::make_unique<game::GameBoot>(std::move(options));
     _game->Start(runtime);
     return true;
   }
   // The developer scenes never touch the player's saves.
   engine::PlayerPrefs::UseInMemory();
+  try {
+    game::InstallLocalization(_dataDir, _settings.writeUnknownPhrases);
+  } catch (const engine::DataError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return false;
+  }
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));

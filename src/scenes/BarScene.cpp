@@ -36,7 +36,7 @@ void BuildBarScene(GameSetup& /*setup*/) {
   widgets::Element("Lantern2", root, {0.8f, 0.5f}, {0.0f, 300.0f}, {140.0f, 140.0f})
       .AddComponent<engine::Image>()
       .sprite = "scene_bar_lantern";
-  widgets::Label("Title", root, {0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 120.0f}, widgets::Tr("bar_title"), 72.0f);
+  widgets::LocalizedLabel("Title", root, {0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 120.0f}, "bar_title", 72.0f);
 
   engine::Ref<SceneSwitcher> exit(switcher);
   widgets::Button("CloseBarButton", root, {0.5f, 0.0f}, {0.0f, 320.0f}, {560.0f, 150.0f}, "bar_close", [exit] {

@@ -31,7 +31,7 @@ void BuildDiveScene(GameSetup& /*setup*/) {
   Decor(root, "Coral2", "scene_coral", {0.85f, 0.0f}, {0.0f, 60.0f}, 200.0f);
   Decor(root, "Diver", "scene_diver", {0.5f, 0.5f}, {0.0f, 120.0f}, 240.0f);
   Decor(root, "Bubble", "scene_bubble", {0.5f, 0.5f}, {60.0f, 320.0f}, 60.0f);
-  widgets::Label("Title", root, {0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 120.0f}, widgets::Tr("dive_title"), 72.0f);
+  widgets::LocalizedLabel("Title", root, {0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 120.0f}, "dive_title", 72.0f);
   widgets::Label("SpawnPoint", root, {0.5f, 1.0f}, {0.0f, -260.0f}, {1000.0f, 80.0f},
                  widgets::Tr("dive_spot") + " " + std::to_string(SceneSwitcher::SpawnPoint() + 1), 44.0f);
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDirectory.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/InstallLocalization.h"
 #include "shell/SceneIndexConsts.h"
 
 #include <exception>
@@ -28,6 +29,13 @@ void GameBoot::Start(engine::Runtime& runtime) {
                          "\nNothing was changed. Close other copies of the game or free the folder, then start again.";
   }
   if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
+  try {
+    InstallLocalization(_options.dataDir, _options.writeUnknownPhrases);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error("{}", error.what());
+    if (!_setup.bootProblem)
+      _setup.bootProblem = std::string("The game's data is broken, so it cannot start:\n") + error.what();
+  }
 
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(_options.dataDir / "sprites.json"));

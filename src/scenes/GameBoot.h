@@ -18,10 +18,12 @@ struct GameBootOptions {
   /// The save folder; unset: the default one (see engine::SaveDirectory).
   std::optional<std::filesystem::path> saveDir;
   std::filesystem::path dataDir;
+  /// Log the texts shown without a translation when the game quits.
+  bool writeUnknownPhrases = false;
 };
 
-/// Starts the game in a Runtime: opens the save folder, loads the sprite table and the
-/// designer data, registers the four scenes and loads the loading scene. A save folder
+/// Starts the game in a Runtime: opens the save folder, installs the languages, loads the
+/// sprite table and the designer data, registers the four scenes and loads the loading scene. A save folder
 /// that cannot be opened or broken designer data does not stop the program: the
 /// loading scene then shows the problem on the error screen. Create it before the
 /// Runtime and keep it until the Runtime is gone (the scenes read its catalogues).

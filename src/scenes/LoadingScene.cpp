@@ -8,7 +8,7 @@
 #include "shell/InGameTimeManager.h"
 #include "shell/Loading.h"
 #include "shell/PlayerDataLoader.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 #include "shell/SceneSwitcher.h"
 #include "ui/MenuWidgets.h"
 
@@ -29,12 +29,12 @@ engine::ConsentPanel& BuildConsentPanel(engine::Transform& canvas) {
   engine::GameObject& window = widgets::Element("Window", dimmer.transform(), {0.5f, 0.5f}, {}, {900.0f, 900.0f});
   auto& frame = window.AddComponent<engine::Image>();
   frame.sprite = "ui_rounded";
-  frame.SetColor(Color{0.06f, 0.24f, 0.38f, 0.97f});
-  widgets::Label("Title", window.transform(), {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 100.0f},
-                 widgets::Tr("consent_title"), 56.0f)
+  frame.SetColor(Color{0.06f, 0.24f, 0.38f, 1.0f});
+  widgets::LocalizedLabel("Title", window.transform(), {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 100.0f},
+                          "consent_title", 56.0f)
       .SetColor(kText);
-  widgets::Label("Text", window.transform(), {0.5f, 1.0f}, {0.0f, -190.0f}, {780.0f, 480.0f},
-                 widgets::Tr("consent_text"), 38.0f, engine::Alignment::Top)
+  widgets::LocalizedLabel("Text", window.transform(), {0.5f, 1.0f}, {0.0f, -190.0f}, {780.0f, 480.0f},
+                          "consent_text", 38.0f, engine::Alignment::Top)
       .SetColor(kText);
   engine::Ref<engine::ConsentPanel> accept(panel);
   widgets::Button("AcceptButton", window.transform(), {0.5f, 0.0f}, {0.0f, 70.0f}, {420.0f, 130.0f}, "consent_accept",
@@ -51,8 +51,8 @@ engine::ConsentPanel& BuildConsentPanel(engine::Transform& canvas) {
 void BuildLoadingScene(GameSetup& setup) {
   engine::GameObject& canvas = widgets::Canvas("Canvas");
   widgets::Fill("Background", canvas.transform(), kDeepSea);
-  widgets::Label("Title", canvas.transform(), {0.5f, 0.5f}, {0.0f, 260.0f}, {1000.0f, 200.0f}, widgets::Tr("game_title"),
-                 110.0f)
+  widgets::LocalizedLabel("Title", canvas.transform(), {0.5f, 0.5f}, {0.0f, 260.0f}, {1000.0f, 200.0f}, "game_title",
+                          110.0f)
       .SetColor(kText);
   widgets::Element("Diver", canvas.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {260.0f, 260.0f})
       .AddComponent<engine::Image>()

@@ -25,7 +25,7 @@ BootErrorScreen& BootErrorScreen::Show(const std::string& problem) {
   widgets::Element("Warning", root, {0.5f, 1.0f}, {0.0f, -240.0f}, {200.0f, 200.0f})
       .AddComponent<engine::Image>()
       .sprite = "ui_warning";
-  widgets::Label("Title", root, {0.5f, 1.0f}, {0.0f, -520.0f}, {960.0f, 140.0f}, widgets::Tr("boot_error_title"), 64.0f);
+  widgets::LocalizedLabel("Title", root, {0.5f, 1.0f}, {0.0f, -520.0f}, {960.0f, 140.0f}, "boot_error_title", 64.0f);
   engine::Text& message =
       widgets::Label("Problem", root, {0.5f, 1.0f}, {0.0f, -700.0f}, {940.0f, 700.0f}, problem, 40.0f, engine::Alignment::Top);
   message.SetColor(engine::Color{0.85f, 0.9f, 1.0f, 1.0f});

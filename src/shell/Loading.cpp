@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "shell/BootErrorScreen.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 #include "ui/LabelLocalization.h"
 
 #include <exception>

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/LabelLocalization.h"
+#include "ui/LocalizedTMPro.h"
 
 namespace game::widgets {
 namespace {
@@ -56,6 +57,16 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, engine::
   return label;
 }
 
+engine::Text& LocalizedLabel(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                             engine::Vector2 offset, engine::Vector2 size, const std::string& key, float fontSize,
+                             engine::Alignment alignment) {
+  engine::Text& label = Label(name, parent, anchor, offset, size, Tr(key), fontSize, alignment);
+  auto& localized = label.gameObject().AddComponent<LocalizedTMPro>();
+  localized.text = label;
+  localized.key = key;
+  return label;
+}
+
 engine::Button& Button(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                        engine::Vector2 offset, engine::Vector2 size, const std::string& key,
                        std::function<void()> onClick, engine::Color color) {
@@ -65,8 +76,8 @@ engine::Button& Button(const std::string& name, engine::Transform& parent, engin
   image.SetColor(color);
   auto& button = object.AddComponent<engine::Button>();
   button.targetGraphic = &image;
-  engine::Text& caption = Label("Label", object.transform(), {0.5f, 0.5f}, {}, size - engine::Vector2{24.0f, 12.0f},
-                                Tr(key), 44.0f);
+  engine::Text& caption = LocalizedLabel("Label", object.transform(), {0.5f, 0.5f}, {},
+                                         size - engine::Vector2{24.0f, 12.0f}, key, 44.0f);
   caption.SetColor(engine::Color{0.08f, 0.12f, 0.2f, 1.0f});
   caption.enableAutoSizing = true;
   caption.fontSizeMax = 48.0f;

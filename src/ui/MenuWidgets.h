@@ -28,6 +28,10 @@ engine::GameObject& Fill(const std::string& name, engine::Transform& parent, eng
 engine::Text& Label(const std::string& name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 offset,
                     engine::Vector2 size, const std::string& text, float fontSize,
                     engine::Alignment alignment = engine::Alignment::Center);
+/// A label showing the translation of `key`, following language changes.
+engine::Text& LocalizedLabel(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                             engine::Vector2 offset, engine::Vector2 size, const std::string& key, float fontSize,
+                             engine::Alignment alignment = engine::Alignment::Center);
 /// A coloured button with the translated `key` as its caption; `onClick` runs on a click.
 engine::Button& Button(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                        engine::Vector2 offset, engine::Vector2 size, const std::string& key,
