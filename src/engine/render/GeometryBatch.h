@@ -17,6 +17,8 @@ class GeometryBatch {
   GeometryBatch(const GeometryBatch&) = delete;
   GeometryBatch& operator=(const GeometryBatch&) = delete;
 
+  /// The renderer the batch draws on.
+  SDL_Renderer* renderer() const { return _renderer; }
   void SetTexture(SDL_Texture* texture);
   /// Adds a vertex and returns its index for AddTriangle.
   int AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv = {0.0f, 0.0f});

@@ -24,8 +24,26 @@ void Clear(SDL_Renderer* target, Color color) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
-    : _target(target), _glyphs(target, std::move(fonts)), _texts(_glyphs), _world(_glyphs, _texts), _ui(_glyphs, _texts) {}
+Renderer::Renderer(SDL_Renderer* target, FontFiles fonts, std::size_t textureBudgetBytes)
+    : _target(target),
+      _textures(textureBudgetBytes),
+      _glyphs(target, _textures, std::move(fonts)),
+      _shapes(target, _textures),
+      _texts(_glyphs),
+      _world({_glyphs, _shapes}, _texts),
+      _ui({_glyphs, _shapes}, _texts) {}
+
+Renderer::~Renderer() {
+#ifndef NDEBUG
+  constexpr double kMiB = 1024.0 * 1024.0;
+  const TextureCacheStats stats = _textures.stats();
+  Log::Info("Texture cache: {} images in {:.1f} MiB (peak {:.1f} of a {:.0f} MiB budget), {} built, {} evicted, {} hits; "
+            "{} emoji decoded",
+            stats.textures, static_cast<double>(stats.bytes) / kMiB, static_cast<double>(stats.peakBytes) / kMiB,
+            static_cast<double>(stats.budgetBytes) / kMiB, stats.built, stats.evicted, stats.hits,
+            _glyphs.emojiSources());
+#endif
+}
 
 void Renderer::DrawWorld(PixelSize output) {
   const Camera* camera = Camera::main();
@@ -78,7 +96,7 @@ void Renderer::DrawVignettes(PixelSize output) {
 }
 
 void Renderer::DrawFrame() {
-  _glyphs.Trim();
+  _textures.Trim();
   PixelSize output;
   SDL_GetRendererOutputSize(_target, &output.width, &output.height);
   SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
