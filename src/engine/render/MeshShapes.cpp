@@ -45,6 +45,9 @@ void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::
   const std::size_t count = points.size();
   if (count < 2 || widths.size() < count || colors.size() < count) return;
   batch.SetTexture(nullptr);
+  const bool opaque = std::all_of(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(count),
+                                  [](SDL_Color c) { return c.a == 255; });
+  batch.SetBlendMode(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   auto normalOf = [&](std::size_t from, std::size_t to) {
     const SDL_FPoint d{points[to].x - points[from].x, points[to].y - points[from].y};
     const float length = Length(d);
@@ -74,6 +77,7 @@ void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::
     previousLeft = left;
     previousRight = right;
   }
+  batch.SetBlendMode(SDL_BLENDMODE_BLEND);
 }
 
 void AddVignette(GeometryBatch& batch, float width, float height, float intensity, float smoothness,

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
 #include "engine/media/Camera.h"
 #include "engine/media/QualitySettings.h"
@@ -56,7 +55,7 @@ void Renderer::DrawWorld(PixelSize output) {
   const float scale = QualitySettings::renderScale();
   if (std::abs(scale - 1.0f) < kScaleTolerance) {
     Clear(_target, camera->backgroundColor);
-    _world.Draw(_target, *camera,
+    _world.Draw(_target, *camera, _contents,
                 TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(output.width),
                                        static_cast<float>(output.height)));
     return;
@@ -71,14 +70,14 @@ void Renderer::DrawWorld(PixelSize output) {
   }
   if (!_scaledWorld) {
     Clear(_target, camera->backgroundColor);
-    _world.Draw(_target, *camera,
+    _world.Draw(_target, *camera, _contents,
                 TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(output.width),
                                        static_cast<float>(output.height)));
     return;
   }
   SDL_SetRenderTarget(_target, _scaledWorld.get());
   Clear(_target, camera->backgroundColor);
-  _world.Draw(_target, *camera,
+  _world.Draw(_target, *camera, _contents,
               TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(scaled.width),
                                      static_cast<float>(scaled.height)));
   SDL_SetRenderTarget(_target, nullptr);
@@ -87,7 +86,7 @@ void Renderer::DrawWorld(PixelSize output) {
 
 void Renderer::DrawVignettes(PixelSize output) {
   GeometryBatch batch(_target);
-  for (const Volume* volume : FindObjectsOfType<Volume>()) {
+  for (const Volume* volume : _contents.volumes()) {
     if (!volume->enabled()) continue;
     const Vignette& vignette = volume->vignette();
     AddVignette(batch, static_cast<float>(output.width), static_cast<float>(output.height),
@@ -97,6 +96,7 @@ void Renderer::DrawVignettes(PixelSize output) {
 
 void Renderer::DrawFrame() {
   _textures.Trim();
+  _contents.Scan();
   PixelSize output;
   SDL_GetRendererOutputSize(_target, &output.width, &output.height);
   SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FrameContents.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PixelSize.h"
 #include "engine/render/SdlHandles.h"
@@ -40,6 +41,7 @@ class Renderer {
   GlyphCache _glyphs;
   ShapeCache _shapes;
   TextRenderer _texts;
+  FrameContents _contents;
   WorldRenderer _world;
   UiRenderer _ui;
   TexturePtr _scaledWorld;

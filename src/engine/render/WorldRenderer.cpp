@@ -1,7 +1,7 @@
 #include "engine/render/WorldRenderer.h"
 
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameContents.h"
 #include "engine/media/Camera.h"
 #include "engine/media/LineRenderer.h"
 #include "engine/media/ParticleSystem.h"
@@ -116,35 +116,33 @@ void DrawWorldText(GeometryBatch& batch, TextRenderer& texts, const Camera& came
 
 }  // namespace
 
-void WorldRenderer::Collect(const Camera& camera) {
+void WorldRenderer::Collect(const Camera& camera, const FrameContents& contents) {
   _items.clear();
   auto depthOf = [&camera](Vector3 world) { return camera.WorldToViewPoint(world).z; };
-  for (SpriteRenderer* sprite : FindObjectsOfType<SpriteRenderer>())
+  for (SpriteRenderer* sprite : contents.sprites())
     if (sprite->enabled() && !sprite->sprite.empty())
       _items.push_back({Item::Kind::Sprite, sprite->sortingOrder, depthOf(sprite->transform().position()), sprite});
-  for (LineRenderer* line : FindObjectsOfType<LineRenderer>())
+  for (LineRenderer* line : contents.lines())
     if (line->enabled() && line->positionCount() >= 2) {
       const std::vector<Vector3> points = line->WorldPositions();
       float depth = 0.0f;
       for (const Vector3& p : points) depth += depthOf(p);
       _items.push_back({Item::Kind::Line, line->sortingOrder, depth / static_cast<float>(points.size()), line});
     }
-  for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
+  for (ParticleSystem* system : contents.particles())
     if (system->enabled() && system->particleCount() > 0)
       _items.push_back({Item::Kind::Particles, 0, depthOf(system->transform().position()), system});
-  for (Text* text : FindObjectsOfType<Text>()) {
-    const auto* rectTransform = dynamic_cast<const RectTransform*>(&text->transform());
-    if (text->enabled() && rectTransform && !rectTransform->rootCanvas())
-      _items.push_back({Item::Kind::Text, 0, depthOf(text->transform().position()), text});
-  }
+  for (Text* text : contents.texts())
+    if (text->enabled()) _items.push_back({Item::Kind::Text, 0, depthOf(text->transform().position()), text});
   std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;
   });
 }
 
-void WorldRenderer::Draw(SDL_Renderer* target, const Camera& camera, const TargetMapping& mapping) {
-  Collect(camera);
+void WorldRenderer::Draw(SDL_Renderer* target, const Camera& camera, const FrameContents& contents,
+                         const TargetMapping& mapping) {
+  Collect(camera, contents);
   GeometryBatch batch(target);
   for (const Item& item : _items) {
     switch (item.kind) {

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Component;
+class FrameContents;
 class TextRenderer;
 
 /// Draws the world as the main camera sees it: sprites, line renderers, particles and
@@ -19,8 +20,9 @@ class WorldRenderer {
   /// The caches of `images` and `texts` must outlive this renderer.
   WorldRenderer(SpriteImages images, TextRenderer& texts) : _images(images), _texts(texts) {}
 
-  /// Draws on `target` (already cleared) through `camera`, Screen pixels mapped by `mapping`.
-  void Draw(SDL_Renderer* target, const Camera& camera, const TargetMapping& mapping);
+  /// Draws `contents` on `target` (already cleared) through `camera`, Screen pixels
+  /// mapped by `mapping`.
+  void Draw(SDL_Renderer* target, const Camera& camera, const FrameContents& contents, const TargetMapping& mapping);
 
  private:
   struct Item {
@@ -31,7 +33,7 @@ class WorldRenderer {
     float depth = 0.0f;
     Component* component = nullptr;
   };
-  void Collect(const Camera& camera);
+  void Collect(const Camera& camera, const FrameContents& contents);
 
   SpriteImages _images;
   TextRenderer& _texts;
