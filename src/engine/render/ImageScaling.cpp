@@ -79,7 +79,8 @@ SurfacePtr ScaleImage(const SDL_Surface* source, int width, int height) {
   const AxisTaps columns = TapsFor(source->w, width);
   const AxisTaps rows = TapsFor(source->h, height);
 
-  // Horizontal pass into premultiplied channels with 8 extra bits of precision.
+  // Horizontal pass on colour premultiplied by alpha (c * a, kept whole), 8 bits dropped
+  // after weighing so the sums fit.
   const auto stride = static_cast<std::size_t>(width) * 4u;
   std::vector<std::uint32_t> across(stride * static_cast<std::size_t>(source->h));
   std::vector<std::uint32_t> premultiplied(static_cast<std::size_t>(source->w) * 4u);
@@ -89,9 +90,9 @@ SurfacePtr ScaleImage(const SDL_Surface* source, int width, int height) {
       const std::uint32_t p = in[x];
       const std::uint32_t a = p >> 24u;
       std::uint32_t* out = &premultiplied[static_cast<std::size_t>(x) * 4u];
-      out[0] = (((p >> 16u) & 0xFFu) * a + 127u) / 255u;
-      out[1] = (((p >> 8u) & 0xFFu) * a + 127u) / 255u;
-      out[2] = ((p & 0xFFu) * a + 127u) / 255u;
+      out[0] = ((p >> 16u) & 0xFFu) * a;
+      out[1] = ((p >> 8u) & 0xFFu) * a;
+      out[2] = (p & 0xFFu) * a;
       out[3] = a;
     }
     std::uint32_t* line = &across[stride * static_cast<std::size_t>(y)];
@@ -106,7 +107,8 @@ SurfacePtr ScaleImage(const SDL_Surface* source, int width, int height) {
     }
   }
 
-  // Vertical pass, then back to straight alpha.
+  // Vertical pass. Colour and alpha come out at the same scale, so their ratio is the
+  // straight colour with no precision lost.
   for (int y = 0; y < height; ++y) {
     const auto dy = static_cast<std::size_t>(y);
     std::uint32_t* out = Row(result.get(), y);
@@ -118,16 +120,15 @@ SurfacePtr ScaleImage(const SDL_Surface* source, int width, int height) {
         const std::uint32_t* tap = &across[stride * static_cast<std::size_t>(rows.first[dy] + k) + dx];
         for (std::size_t c = 0; c < 4; ++c) sum[c] += static_cast<std::uint64_t>(tap[c]) * weights[k];
       }
-      std::uint32_t channel[4];
-      for (std::size_t c = 0; c < 4; ++c)
-        channel[c] = static_cast<std::uint32_t>((sum[c] + (1u << 23u)) >> 24u);
-      const std::uint32_t a = std::min(channel[3], 255u);
+      const auto a = static_cast<std::uint32_t>(std::min<std::uint64_t>(255u, (sum[3] + (1u << 23u)) >> 24u));
       if (a == 0) {
         out[x] = 0;
         continue;
       }
-      auto straight = [a](std::uint32_t value) { return std::min(255u, (value * 255u + a / 2u) / a); };
-      out[x] = (a << 24u) | (straight(channel[0]) << 16u) | (straight(channel[1]) << 8u) | straight(channel[2]);
+      auto straight = [&sum](std::size_t c) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(255u, (sum[c] + sum[3] / 2u) / sum[3]));
+      };
+      out[x] = (a << 24u) | (straight(0) << 16u) | (straight(1) << 8u) | straight(2);
     }
   }
   return result;
