@@ -57,15 +57,27 @@ SurfacePtr CropToSquare(const SDL_Surface* source) {
 }  // namespace
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, TextureCache& textures, FontFiles files)
-    : _renderer(renderer), _textures(textures), _files(std::move(files)) {}
+    : _renderer(renderer), _textures(textures), _files(std::move(files)), _textFile(_files.text) {}
+
+bool GlyphCache::UseTextFont(const std::string& file) {
+  const std::string& wanted = file.empty() ? _files.text : file;
+  if (wanted == _textFile) return false;
+  _textFile = wanted;
+  _textFonts.clear();
+  _textFontMissing = false;
+  _textFontHas.clear();
+  // Text images of the old font are no longer asked for; the budget lets them go.
+  ++_textFontGeneration;
+  return true;
+}
 
 TTF_Font* GlyphCache::TextFont(int pixelSize) {
   const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   if (auto found = _textFonts.find(size); found != _textFonts.end()) return found->second.get();
   if (_textFontMissing) return nullptr;
-  FontPtr font(TTF_OpenFont(_files.text.c_str(), size));
+  FontPtr font(TTF_OpenFont(_textFile.c_str(), size));
   if (!font) {
-    Log::Error("Text font {} does not open: {}", _files.text, TTF_GetError());
+    Log::Error("Text font {} does not open: {}", _textFile, TTF_GetError());
     _textFontMissing = true;
     return nullptr;
   }
@@ -145,6 +157,7 @@ const CachedTexture* GlyphCache::Emoji(const std::string& utf8, int width, int h
 const CachedTexture* GlyphCache::Text(const std::string& utf8, int pixelSize, bool rightToLeft, SDL_Color color) {
   if (utf8.empty()) return nullptr;
   _key.assign(1, rightToLeft ? 'r' : 't');
+  TextureCache::AppendKey(_key, _textFontGeneration);
   TextureCache::AppendKey(_key, pixelSize);
   TextureCache::AppendKey(_key, color.r);
   TextureCache::AppendKey(_key, color.g);

@@ -3,6 +3,7 @@
 #include "engine/render/SdlHandles.h"
 #include "engine/render/TextureCache.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class GlyphCache {
   bool EmojiFontHas(char32_t value);
   /// Decoded emoji kept to scale from (one per emoji, outside the texture budget).
   std::size_t emojiSources() const { return _emojiBases.size(); }
+  /// Draws text from `file` from now on (empty: the default text font); true when that
+  /// changed the font, after which no text image made before is drawn again.
+  bool UseTextFont(const std::string& file);
 
  private:
   TTF_Font* TextFont(int pixelSize);
@@ -64,6 +68,10 @@ class GlyphCache {
   /// The key being looked up, reused so that a hit allocates nothing.
   std::string _key;
   FontFiles _files;
+  /// The text font in use: the language's, or _files.text.
+  std::string _textFile;
+  /// Counts the text font changes; part of every text image's key.
+  std::uint32_t _textFontGeneration = 0;
   std::map<int, FontPtr> _textFonts;
   FontPtr _emojiFont;
   bool _textFontMissing = false;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/media/Camera.h"
 #include "engine/media/QualitySettings.h"
 #include "engine/media/Screen.h"
@@ -97,6 +98,8 @@ void Renderer::DrawVignettes(PixelSize output) {
 void Renderer::DrawFrame() {
   _textures.Trim();
   _contents.Scan();
+  // Each language names its font; a change redraws every text in the new one.
+  if (_glyphs.UseTextFont(Localization::FontFile())) _texts.Clear();
   PixelSize output;
   SDL_GetRendererOutputSize(_target, &output.width, &output.height);
   SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
