@@ -13,12 +13,17 @@ constexpr float kAxisTolerance = 0.01f;
 
 int RoundToPixels(float value) { return static_cast<int>(std::lround(value)); }
 
+// A size in whole pixels. Float noise of the projection is cut off first (at 1/64 of a
+// pixel), so that a size of exactly n + 0.5 does not flicker between two images as the
+// sprite moves.
+int SizeInPixels(float value) { return RoundToPixels(std::round(value * 64.0f) / 64.0f); }
+
 }  // namespace
 
 std::optional<SDL_Rect> SnapToPixels(const QuadFrame& frame, bool& mirrorX, bool& mirrorY) {
   if (std::abs(frame.right.y) > kAxisTolerance || std::abs(frame.up.x) > kAxisTolerance) return std::nullopt;
-  const int width = RoundToPixels(2.0f * std::abs(frame.right.x));
-  const int height = RoundToPixels(2.0f * std::abs(frame.up.y));
+  const int width = SizeInPixels(2.0f * std::abs(frame.right.x));
+  const int height = SizeInPixels(2.0f * std::abs(frame.up.y));
   if (width <= 0 || height <= 0) return std::nullopt;
   mirrorX = frame.right.x < 0.0f;
   mirrorY = frame.up.y > 0.0f;
@@ -71,8 +76,8 @@ void DrawSprite(GeometryBatch& batch, SpriteImages images, const SpriteDefinitio
     return;
   }
   // Turned: the image at the frame's size, mapped onto its corners.
-  const int width = RoundToPixels(2.0f * std::hypot(frame.right.x, frame.right.y));
-  const int height = RoundToPixels(2.0f * std::hypot(frame.up.x, frame.up.y));
+  const int width = SizeInPixels(2.0f * std::hypot(frame.right.x, frame.right.y));
+  const int height = SizeInPixels(2.0f * std::hypot(frame.up.x, frame.up.y));
   if (width <= 0 || height <= 0) return;
   const CachedTexture* image = emoji ? images.glyphs.Emoji(definition.emoji, width, height, {flipX, flipY, color})
                                      : images.shapes.Shape(definition.shape, width, height, color, cornerPixels);
