@@ -30,6 +30,11 @@ constexpr int kHeight = 320;
 class RendererPathsTest : public test::RuntimeTest {
  protected:
   void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver SDL loads keeps allocations past its unloading, which the leak
+    // checker cannot trace back to anything; the normal build runs this comparison.
+    GTEST_SKIP() << "GL driver under the address sanitizer";
+#endif
     _sdl = std::make_unique<engine::SdlSystem>(engine::SdlSystem::Video::Offscreen);
     engine::WindowSettings settings;
     settings.width = kWidth;
