@@ -106,7 +106,6 @@ void BuildInfoPanel(const DiveLevel& level, const DivePlayer& player, engine::Tr
   depth.gameObject().GetComponent<engine::Text>()->fontSize = 64.0f;
   depth.gameObject().GetComponent<engine::Text>()->alignment = engine::Alignment::Center;
   depth._localize = false;
-  depth._useAbbreviation = false;
   depth._outer = LabelLocalization::Translate("depth_unit");
   depth._playerAnimation = false;
   view._depthText = &depth;
