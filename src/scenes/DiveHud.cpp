@@ -112,13 +112,15 @@ void BuildInfoPanel(const DiveLevel& level, const DivePlayer& player, engine::Tr
   view._depthNameText = &Caption("DepthName", self, {0.0f, 5.0f}, {420.0f, 44.0f}, 32.0f, "normal_depth");
 
   Picture("TankIcon", self, {-170.0f, -65.0f}, {64.0f, 64.0f}, "equipment_air_tank");
-  Picture("GaugeBack", self, {10.0f, -65.0f}, {260.0f, 34.0f}, "dive_rounded", {0.0f, 0.0f, 0.0f, 0.5f});
-  engine::Image& gauge = Picture("Gauge", self, {10.0f, -65.0f}, {260.0f, 34.0f}, "", {0.3f, 0.85f, 1.0f, 1.0f});
+  Picture("GaugeBack", self, {-15.0f, -65.0f}, {230.0f, 34.0f}, "dive_rounded", {0.0f, 0.0f, 0.0f, 0.5f});
+  engine::Image& gauge = Picture("Gauge", self, {-15.0f, -65.0f}, {230.0f, 34.0f}, "", {0.3f, 0.85f, 1.0f, 1.0f});
   gauge.type = engine::ImageType::Filled;
   gauge.fillMethod = engine::FillMethod::Horizontal;
   gauge.fillOrigin = 0;
   view._hydrogenSlider = &gauge;
-  NumberText& oxygen = NumberLabel("Oxygen", self, {180.0f, -65.0f}, {90.0f, 50.0f});
+  NumberText& oxygen = NumberLabel("Oxygen", self, {160.0f, -65.0f}, {90.0f, 50.0f});
+  oxygen.gameObject().GetComponent<engine::Text>()->alignment = engine::Alignment::Center;
+  oxygen._normalColor = Color::white;
   oxygen._playerAnimation = false;
   view._hydrogenText = &oxygen;
 
@@ -131,7 +133,7 @@ void BuildInfoPanel(const DiveLevel& level, const DivePlayer& player, engine::Tr
 }
 
 void BuildUseButton(const DivePlayer& player, engine::Transform* canvas, DiveHud& hud) {
-  GameObject& root = RoundControl("UseButton", canvas, {-170.0f, 330.0f}, 220.0f, "equipment_knife", "dive_use");
+  GameObject& root = RoundControl("UseButton", canvas, {-150.0f, 300.0f}, 220.0f, "equipment_knife", "dive_use");
   engine::Transform* self = &root.transform();
   auto& button = root.AddComponent<engine::Button>();
   auto& use = root.AddComponent<KnifeButton>();
@@ -204,12 +206,12 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   BuildInfoPanel(level, player, root, hud);
   BuildUseButton(player, root, hud);
 
-  GameObject& turbo = RoundControl("TurboButton", root, {-430.0f, 230.0f}, 180.0f, "dive_turbo", "dive_turbo");
+  GameObject& turbo = RoundControl("TurboButton", root, {-150.0f, 580.0f}, 170.0f, "dive_turbo", "dive_turbo");
   hud.turbo = &turbo.AddComponent<TurboControl>();
   hud.turbo->_movement = player.movement;
   hud.turbo->_tank = player.tank;
 
-  GameObject& aim = RoundControl("AimButton", root, {-170.0f, 640.0f}, 170.0f, "dive_aim", "dive_aim");
+  GameObject& aim = RoundControl("AimButton", root, {-150.0f, 830.0f}, 150.0f, "dive_aim", "dive_aim");
   hud.aimButton = &aim.AddComponent<engine::Button>();
   hud.aimButton->onClick.Bind(movement, [movement] { movement->ToggleState(); }).Release();
 

@@ -65,8 +65,10 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   Part("Head", look, "dive_mask", {0.06f, 0.58f, 0.0f}, {0.62f, 0.62f}, Color::white, 3);
   engine::Transform& rightLeg = Target("RightLegTarget", look, {0.1f, -0.68f, 0.0f});
   engine::Transform& leftLeg = Target("LeftLegTarget", look, {-0.1f, -0.68f, 0.0f});
-  Part("Flipper", rightLeg, "dive_rounded", {0.0f, -0.12f, 0.0f}, {0.2f, 0.5f}, fins, 2);
-  Part("Flipper", leftLeg, "dive_rounded", {0.0f, -0.12f, 0.0f}, {0.2f, 0.5f}, Color{0.84f, 0.64f, 0.08f, 1.0f}, 0);
+  Part("Leg", rightLeg, "dive_rounded", {0.0f, 0.18f, 0.0f}, {0.17f, 0.42f}, suit, 2);
+  Part("Leg", leftLeg, "dive_rounded", {0.0f, 0.18f, 0.0f}, {0.17f, 0.42f}, Color{0.1f, 0.16f, 0.27f, 1.0f}, 0);
+  Part("Flipper", rightLeg, "dive_rounded", {0.0f, -0.18f, 0.0f}, {0.22f, 0.5f}, fins, 2);
+  Part("Flipper", leftLeg, "dive_rounded", {0.0f, -0.18f, 0.0f}, {0.22f, 0.5f}, Color{0.84f, 0.64f, 0.08f, 1.0f}, 0);
   engine::Transform& rightHand = Target("RightHand", look, {0.3f, 0.12f, 0.0f});
   engine::Transform& leftHand = Target("LeftHand", look, {-0.18f, 0.16f, 0.0f});
   Part("Hand", rightHand, "dive_hand", {}, {0.3f, 0.3f}, Color::white, 4);

@@ -30,7 +30,7 @@ constexpr int kRockOrder = 0;
 constexpr int kBoulderOrder = 1;
 constexpr int kPropOrder = 5;
 // Height of one band of the water's depth gradient.
-constexpr float kBandHeight = 4.0f;
+constexpr float kBandHeight = 1.5f;
 
 engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                Vector3 position, Vector2 size, Color color, int order, float angle = 0.0f) {
