@@ -185,4 +185,17 @@ TEST_F(EquipmentUpgradePanelTest, TheIconMarksAnAffordableUpgrade) {
   EXPECT_TRUE(icon._notification->activeSelf());
 }
 
+// Each purchase rebuilds every row while the old rows' pulses are still running; the
+// tween pool must hand out every slot once, or steps land in two sequences.
+TEST_F(EquipmentUpgradePanelTest, RepeatedPurchasesKeepTheTweensApart) {
+  EquipmentUpgradePanel& panel = MakeScreen(1000, 0, 1, 1);
+  for (int purchase = 0; purchase < 3; ++purchase) {
+    StepFrames(2);
+    Row(panel, EquipmentType::AirTank)._defaulUpgradeButton->onClick.Invoke();
+  }
+  StepFrames(2);
+  EXPECT_EQ(Level(EquipmentType::AirTank), 4);
+  EXPECT_FALSE(log().Contains("tween:", engine::LogLevel::Error));
+}
+
 }  // namespace
