@@ -64,6 +64,8 @@ void BuildScreensGallery(const game::Catalogues& catalogues) {
   shop.gameObject().SetActive(false);
   engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gold, engine::Ref<game::Shop>(shop)), root);
   engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gems), root);
+  // The open screen covers the button that opens it; the not-enough panels cover both.
+  icon.transform().SetAsFirstSibling();
 }
 
 }  // namespace app

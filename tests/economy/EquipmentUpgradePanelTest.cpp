@@ -164,7 +164,9 @@ TEST_P(VideoOfferTest, TheThirdUpgradeAfterTheTutorialOffersOneVideoUpgradeOnEve
     Row(panel, EquipmentType::AirTank)._videoUpgradeButton->onClick.Invoke();
     EXPECT_EQ(Balance(Currency::Gold), gold);
     EXPECT_EQ(Level(EquipmentType::AirTank), watched ? 2 : 1);
-    EXPECT_EQ(Row(panel, EquipmentType::DivingSuit).IsVideoUpgrade(), !watched);
+    // Either way the offer is over: a watched video spent it, a missing one withdraws it.
+    EXPECT_FALSE(Row(panel, EquipmentType::DivingSuit).IsVideoUpgrade());
+    EXPECT_TRUE(Visible(Row(panel, EquipmentType::DivingSuit).DefaultButton()));
     if (watched) {
       EXPECT_EQ(watching->placements, std::vector<std::string>{"BonusReefUpgrade"});
     } else {
@@ -175,6 +177,20 @@ TEST_P(VideoOfferTest, TheThirdUpgradeAfterTheTutorialOffersOneVideoUpgradeOnEve
 
 INSTANTIATE_TEST_SUITE_P(Services, VideoOfferTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Watched" : "NoVideo"; });
+
+TEST_F(EquipmentUpgradePanelTest, SkippingTheVideoOfferBringsThePricesBackForTheVisit) {
+  EquipmentUpgradePanel& panel = MakeScreen(10000, 0, 1, 1);
+  Row(panel, EquipmentType::Harpoon)._defaulUpgradeButton->onClick.Invoke();
+  ASSERT_TRUE(Row(panel, EquipmentType::AirTank).IsVideoUpgrade());
+  Row(panel, EquipmentType::Inventory)._skipButton->onClick.Invoke();
+  for (EquipmentType type : {EquipmentType::AirTank, EquipmentType::Inventory}) {
+    EXPECT_FALSE(Row(panel, type).IsVideoUpgrade());
+    EXPECT_FALSE(Visible(Row(panel, type)._skipButton.Get()));
+    EXPECT_TRUE(Visible(Row(panel, type).DefaultButton()));
+  }
+  Row(panel, EquipmentType::AirTank)._defaulUpgradeButton->onClick.Invoke();
+  EXPECT_FALSE(Row(panel, EquipmentType::DivingSuit).IsVideoUpgrade()) << "the offer stays turned down";
+}
 
 TEST_F(EquipmentUpgradePanelTest, TheIconMarksAnAffordableUpgrade) {
   EquipmentUpgradePanel& panel = MakeScreen(99, 0, 1, 3);

@@ -39,7 +39,7 @@ class WalletScreensTest : public test::WalletTest {
     return shop;
   }
   static engine::Button& BuyButton(const game::Shop& shop, int row) {
-    return ButtonAt(shop, "Offers/Offer" + std::to_string(row) + "/BuyButton");
+    return ButtonAt(shop, "Window/Offers/Offer" + std::to_string(row) + "/BuyButton");
   }
   static bool Greyed(const engine::Button& button) {
     const auto* painter = button.gameObject().GetComponent<game::ButtonPainter>();
@@ -82,7 +82,7 @@ TEST_F(WalletScreensTest, OnlyTheGoldPanelLeadsToTheShop) {
 
 TEST_F(WalletScreensTest, TheShopHasARowPerOffer) {
   game::Shop& shop = MakeScreens(0, 0);
-  EXPECT_EQ(shop.transform().Find("Offers")->childCount(), static_cast<int>(shop._exchangeRate.size()));
+  EXPECT_EQ(shop.transform().Find("Window/Offers")->childCount(), static_cast<int>(shop._exchangeRate.size()));
 }
 
 struct ExchangeCase {
@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WalletScreensExchangeTest,
 
 TEST_F(WalletScreensTest, BuyButtonsGreyOutWhileTheGemsCannotPay) {
   game::Shop& shop = MakeScreens(0, 20);
+  shop.gameObject().SetActive(true);
   EXPECT_FALSE(Greyed(BuyButton(shop, 0)));
   EXPECT_TRUE(Greyed(BuyButton(shop, 1)));
 
