@@ -21,6 +21,9 @@
 #include "engine/render/SdlSystem.h"
 #include "engine/render/Window.h"
 #include "ui/InstallLocalization.h"
+#include "ui/SettingsApp.h"
+#include "ui/SettingsScreenPrefab.h"
+#include "engine/media/AudioMixer.h"
 
 #include <SDL.h>
 
@@ -56,6 +59,7 @@ bool App::Boot(engine::Runtime& runtime) {
     return false;
   }
   if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
+  game::SettingsApp::LoadSettings(engine::AudioMixer::Main());
   if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
   try {
     game::InstallLocalization(_dataDir, _settings.writeUnknownPhrases);
@@ -63,6 +67,7 @@ bool App::Boot(engine::Runtime& runtime) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
   }
+  game::InstallFPSCounter();
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));

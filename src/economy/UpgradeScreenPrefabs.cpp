@@ -1,6 +1,6 @@
 #include "economy/UpgradeScreenPrefabs.h"
 
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 #include "economy/WalletScreenPrefabs.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"

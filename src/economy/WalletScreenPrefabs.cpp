@@ -1,6 +1,6 @@
 #include "economy/WalletScreenPrefabs.h"
 
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 #include "economy/PlayerMoney.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

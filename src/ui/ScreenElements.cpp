@@ -1,4 +1,4 @@
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
