@@ -1,7 +1,7 @@
 #include "scenes/DiveHud.h"
 
 #include "dive/BetterTouch.h"
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Volume.h"
