@@ -1,7 +1,7 @@
 #include "scenes/BoatScene.h"
 
 #include "economy/NoRewardedVideo.h"
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
 #include "engine/core/GameObject.h"
