@@ -2,7 +2,10 @@
 #include "engine/media/AudioMixer.h"
 #include "engine/media/QualitySettings.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "shell/SceneIndexConsts.h"
+#include "ui/PhrasesCollector.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,33 @@ TEST(LocalizationE2ETest, ASystemLanguageTheGameLacksStartsInEnglish) {
   game.Start();
   game.RunSeconds(1.0);
   EXPECT_TRUE(game.Shows("Accept"));
+}
+
+// Every screen of a day, in each language, asks only for texts the table has.
+TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
+  for (const char* lang : {"en_GB.UTF-8", "ru_RU.UTF-8"}) {
+    LocaleEnvironment locale(lang);
+    GameDriver game;
+    game.Start();
+    game.RunSeconds(0.2);
+    game.Tap(GameDriver::T("consent_accept"));
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE)) << lang;
+    game::PlayerData::Instance->TutorialFinished = true;
+    ASSERT_TRUE(game::PlayerDataSaver::Save());
+    game.Start();
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;
+    game.RunFrames(2);
+    game.Tap(GameDriver::T("boat_dive"));
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE)) << lang;
+    game.RunSeconds(1.0);
+    game.Tap(GameDriver::T("dive_surface"));
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI)) << lang;
+    game.RunSeconds(1.0);
+    game.Tap(GameDriver::T("bar_close"));
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;
+    game.RunSeconds(1.0);
+    EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{}) << lang;
+  }
 }
 
 TEST(SettingsE2ETest, TheBootAppliesTheStoredSettings) {
