@@ -1,3 +1,4 @@
+#include "e2e/DiveSteps.h"
 #include "engine/localization/Localization.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/QualitySettings.h"
@@ -85,8 +86,8 @@ TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
     game.RunFrames(2);
     game.Tap(GameDriver::T("boat_dive"));
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE)) << lang;
-    game.RunSeconds(1.0);
-    game.Tap(GameDriver::T("dive_surface"));
+    test::WaitForTheDiveStart(game);
+    test::LeaveAtTheLadder(game);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI)) << lang;
     game.RunSeconds(1.0);
     game.Tap(GameDriver::T("bar_close"));
