@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameContents.h"
+#include "engine/render/Polyline.h"
 #include "engine/media/Camera.h"
 #include "engine/media/CameraProjection.h"
 #include "engine/media/LineRenderer.h"
@@ -102,7 +103,7 @@ void DrawLine(GeometryBatch& batch, const CameraView& view, const TargetMapping&
     widths.push_back(std::max(1.0f, std::hypot(q.x - p.x, q.y - p.y)));
     colors.push_back(ToSdlColor(Color::Lerp(line.startColor, line.endColor, t)));
   }
-  AddPolyline(batch, points, widths, colors);
+  FillPolyline(batch, points, widths, colors);
 }
 
 void DrawParticles(GeometryBatch& batch, SpriteImages images, const CameraView& view, const TargetMapping& mapping,
