@@ -17,8 +17,10 @@
 #include "ui/ClosablePanel.h"
 #include "ui/MenuWidgets.h"
 #include "ui/NumberText.h"
+#include "ui/SettingsScreenPrefab.h"
 
 #include <memory>
+#include <vector>
 
 namespace game {
 namespace {
@@ -110,17 +112,6 @@ void BuildCalendar(engine::Transform& root) {
   calendar._dayOfWeekText.Get()->SetColor(Color{0.85f, 0.2f, 0.2f, 1.0f});
 }
 
-/// Adds a close button along the bottom edge of `panel` and lets the back key close it.
-void MakeClosable(engine::GameObject& panel, std::function<void()> close = {}) {
-  auto& closable = panel.AddComponent<ClosablePanel>();
-  closable._close = close;
-  engine::Ref<engine::GameObject> target(panel);
-  widgets::Button("CloseButton", panel.transform(), {0.5f, 0.0f}, {0.0f, -120.0f}, {300.0f, 100.0f}, "close",
-                  close ? close : [target] {
-                    if (target) target.Get()->SetActive(false);
-                  });
-}
-
 engine::GameObject& BuildQuitDialog(engine::Transform& root) {
   engine::GameObject& dimmer = widgets::Fill("QuitDialog", root, Color{0.0f, 0.0f, 0.0f, 0.6f});
   dimmer.AddComponent<ClosablePanel>();
@@ -166,27 +157,39 @@ void BuildBoatScene(GameSetup& setup) {
 
   // The panels sit above the hub; each starts closed.
   auto& panel = engine::Instantiate(EquipmentUpgradePanelPrefab(equipment, std::make_shared<NoRewardedVideo>()), &root);
-  MakeClosable(panel.gameObject());
+  panel.gameObject().AddComponent<ClosablePanel>();
   panel.gameObject().SetActive(false);
   auto& icon = engine::Instantiate(EquipmentIconPrefab(engine::Ref<EquipmentUpgradePanel>(panel)), &root);
   auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
   iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   iconRect.SetAnchoredPosition({-110.0f, 330.0f});
-  widgets::LocalizedLabel("UpgradesLabel", root, {1.0f, 0.5f}, {-20.0f, 230.0f}, {180.0f, 50.0f}, "boat_upgrades", 32.0f)
+  // Under the icon, so the caption belongs to the button it names.
+  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
+                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
       .SetColor(kInk);
 
   auto& shop = engine::Instantiate(ShopPrefab(equipment._exchangeRate), &root);
-  MakeClosable(shop.gameObject());
+  shop.gameObject().AddComponent<ClosablePanel>();
   shop.gameObject().SetActive(false);
   engine::Ref<engine::GameObject> shopObject(shop.gameObject());
   widgets::Button("ShopButton", root, {1.0f, 0.5f}, {-20.0f, 110.0f}, {180.0f, 100.0f}, "shop", [shopObject] {
     if (shopObject) shopObject.Get()->SetActive(true);
   }, Color{0.65f, 0.9f, 0.6f, 1.0f});
 
+  auto& settings = engine::Instantiate(SettingsScreenPrefab(), &root);
+  settings.gameObject().AddComponent<ClosablePanel>();
+  settings.gameObject().SetActive(false);
+  engine::Ref<engine::GameObject> settingsObject(settings.gameObject());
+  widgets::Button("SettingsButton", root, {1.0f, 0.5f}, {-20.0f, -20.0f}, {180.0f, 100.0f}, "settings", [settingsObject] {
+    if (settingsObject) settingsObject.Get()->SetActive(true);
+  }, Color{0.85f, 0.85f, 0.9f, 1.0f});
+
+  std::vector<engine::GameObject*> overlays{&panel.gameObject(), &shop.gameObject(), &settings.gameObject()};
   for (Currency currency : {Currency::Gold, Currency::Gems}) {
     auto& notEnough = engine::Instantiate(
         NotEnoughCurrencyPrefab(currency, currency == Currency::Gold ? engine::Ref<Shop>(shop) : engine::Ref<Shop>()),
         &root);
+    overlays.push_back(&notEnough.gameObject());
     engine::Ref<NotEnoughCurrency> owner(notEnough);
     auto& closable = notEnough._parent.Get()->AddComponent<ClosablePanel>();
     closable._close = [owner] {
@@ -194,6 +197,8 @@ void BuildBoatScene(GameSetup& setup) {
     };
   }
 
+  // The panels draw over the hub's buttons, the not-enough panels over the screens that open them.
+  for (engine::GameObject* overlay : overlays) overlay->transform().SetAsLastSibling();
   engine::Ref<engine::GameObject> quit(BuildQuitDialog(root));
   auto& back = canvas.AddComponent<BackKeyHandler>();
   back._onNothingOpen.Subscribe([quit] {
