@@ -4,6 +4,7 @@
 #include "ui/ScreenElements.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
+#include "ui/SettingsScreenPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/services/Application.h"
@@ -110,17 +111,6 @@ void BuildCalendar(engine::Transform& root) {
   calendar._dayOfWeekText.Get()->SetColor(Color{0.85f, 0.2f, 0.2f, 1.0f});
 }
 
-/// Adds a close button along the bottom edge of `panel` and lets the back key close it.
-void MakeClosable(engine::GameObject& panel, std::function<void()> close = {}) {
-  auto& closable = panel.AddComponent<ClosablePanel>();
-  closable._close = close;
-  engine::Ref<engine::GameObject> target(panel);
-  widgets::Button("CloseButton", panel.transform(), {0.5f, 0.0f}, {0.0f, -120.0f}, {300.0f, 100.0f}, "close",
-                  close ? close : [target] {
-                    if (target) target.Get()->SetActive(false);
-                  });
-}
-
 engine::GameObject& BuildQuitDialog(engine::Transform& root) {
   engine::GameObject& dimmer = widgets::Fill("QuitDialog", root, Color{0.0f, 0.0f, 0.0f, 0.6f});
   dimmer.AddComponent<ClosablePanel>();
@@ -166,7 +156,7 @@ void BuildBoatScene(GameSetup& setup) {
 
   // The panels sit above the hub; each starts closed.
   auto& panel = engine::Instantiate(EquipmentUpgradePanelPrefab(equipment, std::make_shared<NoRewardedVideo>()), &root);
-  MakeClosable(panel.gameObject());
+  panel.gameObject().AddComponent<ClosablePanel>();
   panel.gameObject().SetActive(false);
   auto& icon = engine::Instantiate(EquipmentIconPrefab(engine::Ref<EquipmentUpgradePanel>(panel)), &root);
   auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
@@ -176,12 +166,24 @@ void BuildBoatScene(GameSetup& setup) {
       .SetColor(kInk);
 
   auto& shop = engine::Instantiate(ShopPrefab(equipment._exchangeRate), &root);
-  MakeClosable(shop.gameObject());
+  shop.gameObject().AddComponent<ClosablePanel>();
   shop.gameObject().SetActive(false);
   engine::Ref<engine::GameObject> shopObject(shop.gameObject());
   widgets::Button("ShopButton", root, {1.0f, 0.5f}, {-20.0f, 110.0f}, {180.0f, 100.0f}, "shop", [shopObject] {
     if (shopObject) shopObject.Get()->SetActive(true);
   }, Color{0.65f, 0.9f, 0.6f, 1.0f});
+
+  auto& settings = engine::Instantiate(SettingsScreenPrefab(), &root);
+  settings.gameObject().AddComponent<ClosablePanel>();
+  settings.gameObject().SetActive(false);
+  engine::Ref<engine::GameObject> settingsObject(settings.gameObject());
+  widgets::Button("SettingsButton", root, {1.0f, 0.5f}, {-20.0f, -10.0f}, {180.0f, 100.0f}, "settings", [settingsObject] {
+    if (settingsObject) settingsObject.Get()->SetActive(true);
+  }, Color{0.95f, 0.85f, 0.55f, 1.0f});
+  // An open screen covers every button of the hub, including the ones made after it.
+  for (engine::Component* screen : {static_cast<engine::Component*>(&panel), static_cast<engine::Component*>(&shop),
+                                    static_cast<engine::Component*>(&settings)})
+    screen->transform().SetAsLastSibling();
 
   for (Currency currency : {Currency::Gold, Currency::Gems}) {
     auto& notEnough = engine::Instantiate(
