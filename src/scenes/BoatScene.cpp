@@ -4,7 +4,6 @@
 #include "ui/ScreenElements.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
-#include "ui/SettingsScreenPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/services/Application.h"
@@ -18,8 +17,10 @@
 #include "ui/ClosablePanel.h"
 #include "ui/MenuWidgets.h"
 #include "ui/NumberText.h"
+#include "ui/SettingsScreenPrefab.h"
 
 #include <memory>
+#include <vector>
 
 namespace game {
 namespace {
@@ -162,7 +163,9 @@ void BuildBoatScene(GameSetup& setup) {
   auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
   iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   iconRect.SetAnchoredPosition({-110.0f, 330.0f});
-  widgets::LocalizedLabel("UpgradesLabel", root, {1.0f, 0.5f}, {-20.0f, 230.0f}, {180.0f, 50.0f}, "boat_upgrades", 32.0f)
+  // Under the icon, so the caption belongs to the button it names.
+  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
+                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
       .SetColor(kInk);
 
   auto& shop = engine::Instantiate(ShopPrefab(equipment._exchangeRate), &root);
@@ -177,18 +180,16 @@ void BuildBoatScene(GameSetup& setup) {
   settings.gameObject().AddComponent<ClosablePanel>();
   settings.gameObject().SetActive(false);
   engine::Ref<engine::GameObject> settingsObject(settings.gameObject());
-  widgets::Button("SettingsButton", root, {1.0f, 0.5f}, {-20.0f, -10.0f}, {180.0f, 100.0f}, "settings", [settingsObject] {
+  widgets::Button("SettingsButton", root, {1.0f, 0.5f}, {-20.0f, -20.0f}, {180.0f, 100.0f}, "settings", [settingsObject] {
     if (settingsObject) settingsObject.Get()->SetActive(true);
-  }, Color{0.95f, 0.85f, 0.55f, 1.0f});
-  // An open screen covers every button of the hub, including the ones made after it.
-  for (engine::Component* screen : {static_cast<engine::Component*>(&panel), static_cast<engine::Component*>(&shop),
-                                    static_cast<engine::Component*>(&settings)})
-    screen->transform().SetAsLastSibling();
+  }, Color{0.85f, 0.85f, 0.9f, 1.0f});
 
+  std::vector<engine::GameObject*> overlays{&panel.gameObject(), &shop.gameObject(), &settings.gameObject()};
   for (Currency currency : {Currency::Gold, Currency::Gems}) {
     auto& notEnough = engine::Instantiate(
         NotEnoughCurrencyPrefab(currency, currency == Currency::Gold ? engine::Ref<Shop>(shop) : engine::Ref<Shop>()),
         &root);
+    overlays.push_back(&notEnough.gameObject());
     engine::Ref<NotEnoughCurrency> owner(notEnough);
     auto& closable = notEnough._parent.Get()->AddComponent<ClosablePanel>();
     closable._close = [owner] {
@@ -196,6 +197,8 @@ void BuildBoatScene(GameSetup& setup) {
     };
   }
 
+  // The panels draw over the hub's buttons, the not-enough panels over the screens that open them.
+  for (engine::GameObject* overlay : overlays) overlay->transform().SetAsLastSibling();
   engine::Ref<engine::GameObject> quit(BuildQuitDialog(root));
   auto& back = canvas.AddComponent<BackKeyHandler>();
   back._onNothingOpen.Subscribe([quit] {

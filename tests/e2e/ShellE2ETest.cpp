@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -200,6 +202,46 @@ TEST(ShellE2ETest, EscapeClosesTheTopPanelAndOnTheBareHubAsksWhetherToQuit) {
   game.PressKey(engine::Key::Escape);
   game.Tap(GameDriver::T("quit"));
   EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellE2ETest, ADamagedStoreIsMovedAsideAndTheNoticeSaysSoBeforeAFreshStart) {
+  GameDriver game;
+  std::filesystem::create_directories(game.SaveDir());
+  std::ofstream(game.SaveDir() / "prefs.sqlite") << "this is not a database, it was cut short by a crash";
+  game.Start();
+  game.RunSeconds(0.5);
+  ASSERT_TRUE(game.Shows(GameDriver::T("save_notice_title")));
+  game.Tap(GameDriver::T("ok"));
+  EXPECT_FALSE(game.Shows(GameDriver::T("save_notice_title")));
+  game.Tap(GameDriver::T("consent_accept"));
+  EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  EXPECT_FALSE(std::filesystem::is_empty(game.SaveDir() / "backups"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellE2ETest, BrokenDesignerDataEndsOnTheErrorScreenNamingTheFileAndPath) {
+  GameDriver game;
+  const std::filesystem::path data = game.SaveDir().parent_path() / (game.SaveDir().filename().string() + "-data");
+  std::filesystem::copy(REEFBAR_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  {
+    std::ifstream in(data / "fish.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("\"weight\": 0.2"), 13, "\"weight\": \"heavy\"");
+    std::ofstream(data / "fish.json") << text;
+  }
+  game.UseDataDir(data);
+  game.Start();
+  ExpectErrorScreen(game, "fish.json");
+  EXPECT_NE(game::BootErrorScreen::Current()->_problem.find("/fish/0/weight"), std::string::npos)
+      << game::BootErrorScreen::Current()->_problem;
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

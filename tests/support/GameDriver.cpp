@@ -59,7 +59,7 @@ void GameDriver::Start() {
   engine::Screen::SetResolution(kScreenWidth, kScreenHeight);
   game::GameBootOptions options;
   options.saveDir = _saveDir;
-  options.dataDir = REEFBAR_DATA_DIR;
+  options.dataDir = _dataDir;
   _game = std::make_unique<game::GameBoot>(std::move(options));
   _player = std::make_unique<game::InputPlayback>([this] { _runtime->Step(kFrameSeconds); }, kFrameSeconds);
   _game->Start(*_runtime);
