@@ -20,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlSystem.h"
 #include "engine/render/Window.h"
+#include "ui/InstallLocalization.h"
 
 #include <SDL.h>
 
@@ -56,6 +57,12 @@ bool App::Boot(engine::Runtime& runtime) {
   }
   if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
   if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
+  try {
+    game::InstallLocalization(_dataDir, _settings.writeUnknownPhrases);
+  } catch (const engine::DataError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return false;
+  }
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));

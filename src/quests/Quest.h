@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/QuestStatus.h"
+#include "record/QuestStatus.h"
 
 #include <string>
 #include <string_view>
