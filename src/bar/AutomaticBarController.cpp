@@ -7,7 +7,7 @@
 #include "bar/Cook.h"
 #include "bar/CustomerSpawner.h"
 #include "bar/PlayerInteraction.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <cmath>
 

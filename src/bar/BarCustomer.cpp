@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <utility>
 

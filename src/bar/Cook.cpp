@@ -5,7 +5,7 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bar/SushiResult.h"
+#include "record/SushiResult.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>

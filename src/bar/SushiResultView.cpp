@@ -9,8 +9,8 @@
 #include "engine/data/TranslationKeys.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "ui/LabelLocalization.h"
 #include "ui/NumberText.h"
 

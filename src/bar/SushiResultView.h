@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bar/SushiResult.h"
+#include "record/SushiResult.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #include "bar/BarCustomer.h"
 
 #include "bar/BarFixture.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <gtest/gtest.h>
 

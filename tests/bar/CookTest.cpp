@@ -2,7 +2,7 @@
 
 #include "bar/BarFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "bar/SushiResultView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "quests/BringFoodQuest.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <gtest/gtest.h>
 

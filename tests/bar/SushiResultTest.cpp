@@ -4,7 +4,7 @@
 #include "bar/SushiResultRules.h"
 #include "economy/IRewardedVideo.h"
 #include "engine/core/Time.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <gtest/gtest.h>
 
