@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bar/BarInteractable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -10,7 +11,6 @@
 
 namespace game {
 
-class BarInteractable;
 class Cook;
 class PlayerInteraction;
 class TrashBin;
