@@ -40,7 +40,9 @@ engine::Routine Cook::CookRoutine() {
   _animEvents._onCookStarted();
   while (!_orders.empty() && static_cast<std::int32_t>(_completedDish.size()) < _maxCookedDish) {
     _timer = 0.0f;
-    if (NotEnoughWasabi()) break;
+    // Short wasabi holds the orders only while the board can refill it; without the
+    // board the evening's last guests would wait for ever.
+    if (NotEnoughWasabi() && BoardUnlocked()) break;
     SetWasabiAmount(_wasabiAmount - _wasabiPerDish);
     const Dish* dish = _orders.front();
     _events._onDishCookStarted(*dish);

@@ -20,7 +20,8 @@ class Dish;
 
 /// The bar's cook: takes the guests' orders, cooks them one after another (each takes
 /// the dish's cooking time and a portion of wasabi) and holds the finished dishes until
-/// the player picks them up. One per bar scene.
+/// the player picks them up. Short wasabi stops the cooking only once the wasabi board
+/// can refill it. One per bar scene.
 class Cook : public BarInteractable {
  public:
   struct CookEvents {

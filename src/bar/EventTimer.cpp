@@ -14,8 +14,8 @@ void EventTimer::StartTimer(float seconds) {
   _sliderTween.Kill();
   if (_timer) _timer->SetActive(true);
   if (_slider) {
-    _slider->SetValue(1.0f);
-    _sliderTween = engine::Tweens::ToMember(*_slider, &engine::Slider::value, &engine::Slider::SetValue, 0.0f,
+    _slider->SetFillAmount(1.0f);
+    _sliderTween = engine::Tweens::ToMember(*_slider, &engine::Image::fillAmount, &engine::Image::SetFillAmount, 0.0f,
                                             seconds + 1.0f)
                        .SetEase(engine::Ease::Linear);
   }

@@ -6,9 +6,8 @@
 namespace game {
 
 void PlayerDishPanel::Render(const Dish* dish) {
-  if (!_image) return;
-  _image->gameObject().SetActive(dish != nullptr);
-  if (dish) _image->sprite = dish->Icon();
+  if (_panel) _panel->SetActive(dish != nullptr);
+  if (_image && dish) _image->sprite = dish->Icon();
 }
 
 }  // namespace game

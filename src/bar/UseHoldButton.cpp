@@ -1,10 +1,26 @@
 #include "bar/UseHoldButton.h"
 
+#include "bar/CustomerSpawner.h"
 #include "engine/core/GameObject.h"
 
-#include "bar/CustomerSpawner.h"
-
 namespace game {
+
+void UseHoldButton::Awake() {
+  HoldButton::Awake();
+  engine::Ref<UseHoldButton> self = this;
+  _onUpdateValue.Bind(self, &UseHoldButton::OnHoldProgress).Release();
+  _onFinish.Bind(self, &UseHoldButton::OnHoldCompleted).Release();
+}
+
+void UseHoldButton::Update() {
+  const bool now = Interactable();
+  if (now != _shownInteractable) {
+    _shownInteractable = now;
+    SetInteractable(now);
+  }
+  if (_control) _control->interactable = now;
+  HoldButton::Update();
+}
 
 bool UseHoldButton::Interactable() const {
   const bool evening = _isEvening && _isEvening();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "ui/HoldButton.h"
 
 #include <functional>
 
@@ -11,14 +12,18 @@ namespace game {
 class CustomerSpawner;
 
 /// The bar's hold-to-confirm control: opens the evening, or in exit mode leaves for the
-/// boat. Usable while no evening plays, and in the evening phase or in exit mode.
-class UseHoldButton : public engine::Behaviour {
+/// boat. Usable while no evening plays (nor has closed), in the evening phase or in exit mode.
+class UseHoldButton : public HoldButton {
  public:
-  bool Interactable() const;
-  /// The hold's progress 0..1: fills the image of the current mode, empties the other.
+  bool Interactable() const override;
+  /// The hold's fill 0..1: fills the image of the current mode, empties the other.
   void OnHoldProgress(float progress);
   /// The hold was completed.
   void OnHoldCompleted();
+
+  void Awake() override;
+  /// Follows the evening: tints the control and lets its pointer target take presses.
+  void Update() override;
 
   engine::Ref<CustomerSpawner> _spawner;
   /// Exit mode.
@@ -29,6 +34,11 @@ class UseHoldButton : public engine::Behaviour {
   std::function<bool()> _isEvening;
   /// Shows the loading overlay and travels to the boat; set by the scene.
   std::function<void()> _exitToBoat;
+  /// The pointer target pressed with it (found by its caption), usable exactly when this is.
+  engine::Ref<engine::Selectable> _control;
+
+ private:
+  bool _shownInteractable = true;
 };
 
 }  // namespace game

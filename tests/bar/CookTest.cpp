@@ -55,6 +55,8 @@ TEST_F(CookTest, OrdersAreCookedInTurnAndTheNextWaitsForThePickUp) {
 }
 
 TEST_F(CookTest, ShortWasabiHoldsTheQueueUntilARefill) {
+  game::PlayerData::Instance->WasabiBoardUnlocked = true;
+  engine::PlayerPrefs::SetInt(Cook::kWasabiTutorialKey, 1);
   Bar bar = MakeBar();
   std::vector<float> amounts;
   auto listen = bar.cook->_otherEvents._onWasabiAmountChange.Subscribe([&](float a) { amounts.push_back(a); });
@@ -79,19 +81,23 @@ TEST_F(CookTest, ShortWasabiHoldsTheQueueUntilARefill) {
   EXPECT_EQ(bar.cook->WasabiAmount(), 1.0f) << "clamped";
 }
 
-TEST_F(CookTest, AFullSupplyLastsSixDishes) {
-  Bar bar = MakeBar();
-  for (int i = 0; i < 7; ++i) bar.cook->AddOrder(*miso);
-  int cooked = 0;
-  for (int i = 0; i < 7; ++i) {
-    StepSeconds(3.1);
-    if (bar.cook->Completed().empty()) break;
-    PickUp(bar);
-    bar.player->SetDish(nullptr);
-    ++cooked;
+TEST_F(CookTest, AFullSupplyLastsSixDishesButOnlyTheBoardMakesTheCookWaitForMore) {
+  engine::PlayerPrefs::SetInt(Cook::kWasabiTutorialKey, 1);
+  for (bool board : {true, false}) {
+    game::PlayerData::Instance->WasabiBoardUnlocked = board;
+    Bar bar = MakeBar();
+    for (int i = 0; i < 8; ++i) bar.cook->AddOrder(*miso);
+    int cooked = 0;
+    for (int i = 0; i < 8; ++i) {
+      StepSeconds(3.1);
+      if (bar.cook->Completed().empty()) break;
+      PickUp(bar);
+      bar.player->SetDish(nullptr);
+      ++cooked;
+    }
+    EXPECT_EQ(cooked, board ? 6 : 8) << board;
+    EXPECT_EQ(bar.cook->WasabiAmount() < bar.cook->_wasabiPerDish, true) << board;
   }
-  EXPECT_EQ(cooked, 6);
-  EXPECT_EQ(bar.cook->Cooking().size(), 1u);
 }
 
 TEST_F(CookTest, ClearingWhileCookingStopsTheCook) {
