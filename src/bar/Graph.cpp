@@ -1,7 +1,7 @@
 #include "bar/Graph.h"
 
 #include "bar/SushiResultRules.h"
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
