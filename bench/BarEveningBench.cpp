@@ -11,6 +11,7 @@
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/SceneIndexConsts.h"
+#include "shell/SceneSwitcher.h"
 #include "support/GameDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ void BM_BarEveningLargestPreset(benchmark::State& state) {
     game::PlayerDataSaver::Save();
     engine::PlayerPrefs::SetInt(game::Cook::kWasabiTutorialKey, 1);
     engine::PlayerPrefs::SetInt(game::CustomerSpawner::kBarOpenCountKey, 7);
-    game.Tap(test::GameDriver::T("dive_surface"));
+    engine::FindObjectOfType<game::SceneSwitcher>()->LoadSushiScene();
     if (!game.WaitForScene(game::SceneIndexConsts::SUSHI)) throw std::runtime_error("no bar");
     auto* spawner = engine::FindObjectOfType<game::CustomerSpawner>();
     auto* cook = engine::FindObjectOfType<game::Cook>();

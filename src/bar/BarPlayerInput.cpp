@@ -27,7 +27,9 @@ void BarPlayerInput::Update() {
   if (!_movement || !_interaction) return;
   using engine::Input;
   using engine::Key;
-  if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Up)) {
+  _movement->SetTurbo(Input::GetKey(Key::Shift));
+  if (Input::GetKeyDown(Key::E) || Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter) ||
+      Input::GetKeyDown(Key::Up)) {
     _interaction->TryInteract();
   }
   if (Input::GetMouseButtonDown(0) && !engine::EventSystem::IsPointerOverUI(Input::mousePosition())) {

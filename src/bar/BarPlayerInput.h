@@ -11,8 +11,9 @@ namespace game {
 class BarPlayerMovement;
 class PlayerInteraction;
 
-/// The player's controls at the bar: A/D or the arrows walk, Space, Enter or Up use what
-/// stands in front; a click or tap on the scene walks to that spot and uses what is there.
+/// The player's controls at the bar: A/D or the arrows walk (Shift sprints), E, Space,
+/// Enter or Up use what stands in front; a click or tap on the scene walks to that spot
+/// and uses what is there.
 class BarPlayerInput : public engine::Behaviour {
  public:
   void Update() override;

@@ -3,6 +3,7 @@
 #include "bar/BarLayout.h"
 #include "bar/CustomerSpawnerPreset.h"
 #include "bar/IngredientsPreset.h"
+#include "dive/DiveLevel.h"
 #include "economy/EquipmentCatalogue.h"
 #include "engine/data/DataDocument.h"
 #include "quests/QuestLibrary.h"
@@ -36,6 +37,7 @@ struct Catalogues {
   BarLayout _barLayout;
   SkinsData _skinsData;
   QuestLibrary _questLibrary;
+  DiveLevel _diveLevel;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "bar/CustomerSpawner.h"
 #include "bar/DishCatalogue.h"
 #include "bar/SushiResultView.h"
+#include "e2e/DiveSteps.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "record/PlayerData.h"
@@ -40,13 +41,14 @@ bool ResultShown() {
   return view && view->_parent && view->_parent->activeSelf();
 }
 
-/// A new player who accepted the consent and surfaced from the first dive at the bar.
+/// A new player who accepted the consent and climbed out of the first dive to the bar.
 void ArriveAtTheBar(GameDriver& game) {
   game.Start();
   game.RunSeconds(0.2);
   game.Tap(GameDriver::T("consent_accept"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-  game.Tap(GameDriver::T("dive_surface"));
+  test::WaitForTheDiveStart(game);
+  test::LeaveAtTheLadder(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
 }
 
