@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
 #include "engine/tween/Tweens.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace game {
 namespace {
@@ -70,6 +72,7 @@ void CustomerSpawner::StartSpawn() {
   if (_eventPlaying || _ending || !_dishStorage || _dishStorage->Menue().empty()) return;
   ++_barOpenCount;
   engine::PlayerPrefs::SetInt(kBarOpenCountKey, _barOpenCount);
+  engine::Analytics::ReportEvent("location_visit", {{"location", "SushiBar"}, {"count", std::to_string(_barOpenCount)}});
   _customersOutOfTime = 0;
   _customersCount = 0;
   _customersServed = 0;

@@ -69,6 +69,7 @@ void SushiResultView::Render() {
   if (results.empty()) return;
   const SushiResult& latest = results.back();
   _claimed = false;
+  _pause = engine::PauseRequest::Take("SushiResultView");
   if (_parent) {
     _parent->SetActive(true);
     _parent->transform().SetLocalScale(engine::Vector3::one);
@@ -165,7 +166,10 @@ void SushiResultView::Claim(bool ad) {
 }
 
 void SushiResultView::Close() {
-  if (!_parent) return;
+  if (!_parent) {
+    _pause.Release();
+    return;
+  }
   engine::Transform& panel = _parent->transform();
   engine::Ref<engine::GameObject> parent = _parent;
   engine::Sequence closing = engine::Tweens::NewSequence();
@@ -173,7 +177,11 @@ void SushiResultView::Close() {
   closing.SetUpdate(true);
   closing.AppendInterval(2.0f);
   closing.Append(engine::Tweens::Scale(panel, 0.0f, 0.3f));
-  closing.AppendCallback([parent] { if (parent) parent->SetActive(false); });
+  engine::Ref<SushiResultView> self = this;
+  closing.AppendCallback([parent, self] {
+    if (parent) parent->SetActive(false);
+    if (self) self->_pause.Release();
+  });
 }
 
 }  // namespace game

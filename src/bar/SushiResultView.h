@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseRequest.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,8 @@ class NumberText;
 
 /// The evening's result screen: served and lost guests, revenue, the chart of the last
 /// seven evenings, the best seller and the runners-up; collects the gold plainly or,
-/// after a rewarded video, multiplied. One per process at a time.
+/// after a rewarded video, multiplied. The game stands still while it is open. One per
+/// process at a time.
 class SushiResultView : public engine::Behaviour {
  public:
   /// A dish shown on the screen: its icon and name.
@@ -82,6 +84,8 @@ class SushiResultView : public engine::Behaviour {
 
   inline static engine::Ref<SushiResultView> _instance;
   engine::Tween _timer;
+  /// Held from showing until the panel has closed.
+  engine::PauseRequest _pause;
   bool _claimed = false;
 };
 

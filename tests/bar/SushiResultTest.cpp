@@ -3,6 +3,7 @@
 #include "bar/BarFixture.h"
 #include "bar/SushiResultRules.h"
 #include "economy/IRewardedVideo.h"
+#include "engine/core/PauseRequest.h"
 #include "engine/core/Time.h"
 #include "record/PlayerData.h"
 
@@ -109,6 +110,10 @@ class SushiResultViewTest : public test::BarTest {
 
   /// A bar whose one guest of the evening is served sashimi (40 gold) and has left.
   Bar ServedEvening(std::int32_t goldBefore = 100) {
+    if (_view) {
+      engine::Destroy(_view->gameObject());  // with the pause it may still hold
+      StepFrames(1);
+    }
     (*game::PlayerData::Instance->Money)["GoldAmount"] = goldBefore;
     SetStock(tuna, 10);
     Bar bar = MakeBar(1);
@@ -146,6 +151,11 @@ TEST_F(SushiResultViewTest, TheEveningIsRecordedAndShownWhenTheLastGuestHasLeft)
   EXPECT_EQ(results[0].LostCount(), 0);
   EXPECT_TRUE(view()._parent->activeSelf());
   EXPECT_EQ(view()._multiplierText->text(), "x3");
+  EXPECT_TRUE(engine::PauseRequest::AnyActive());
+  view().Claim(false);
+  StepSeconds(2.4);
+  EXPECT_FALSE(view()._parent->activeSelf()) << "closed 2 s after the collect, in 0.3 s";
+  EXPECT_FALSE(engine::PauseRequest::AnyActive());
 }
 
 TEST_F(SushiResultViewTest, TheGoldIsCreditedOnceMultipliedOnceAndThenTheBoatLoads) {

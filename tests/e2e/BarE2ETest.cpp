@@ -3,8 +3,11 @@
 #include "bar/DishCatalogue.h"
 #include "bar/SushiResultView.h"
 #include "e2e/DiveSteps.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/PauseRequest.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/InGameTimeManager.h"
@@ -15,6 +18,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,15 +85,21 @@ TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
   auto served = game::BarCustomer::OnServedStatic.Subscribe([&](game::BarCustomer&, const game::Dish& dish) {
     prices.push_back(game::DishCatalogue::Instance()->GetBuyCost(dish));
   });
+  float opened = -1.0f;
+  auto opening = engine::FindObjectOfType<game::CustomerSpawner>()->_onEventStart.Subscribe(
+      [&] { opened = engine::Time::time(); });
   game.Hold(GameDriver::T("bar_open_hold"), 1.2);
-  const float opened = engine::Time::time();
+  ASSERT_GE(opened, 0.0f);
   ASSERT_EQ(engine::PlayerPrefs::GetInt("bar_open_count"), 1);
+  const auto& visit = engine::Analytics::Events().back();
+  EXPECT_EQ(visit.name, "location_visit");
+  EXPECT_EQ(visit.parameters, (std::vector<std::pair<std::string, std::string>>{{"location", "SushiBar"}, {"count", "1"}}));
   ASSERT_TRUE(ServeAutomatically(game, ResultShown, 150.0));
 
   // The first evening ever runs the second timetable: 3, 12, 12, 12, 12 seconds apart.
   const float expected[] = {3.0f, 15.0f, 27.0f, 39.0f, 51.0f};
   ASSERT_EQ(arrivals.size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(arrivals[i] - opened, expected[i], 1.3f) << "guest " << i;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(arrivals[i] - opened, expected[i], 0.05f) << "guest " << i;
   ASSERT_EQ(prices.size(), 5u) << "every guest was served";
   std::int32_t revenue = 0;
   for (std::int32_t price : prices) revenue += price;
@@ -98,6 +109,7 @@ TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
   EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/LostCount"), "0");
   EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/Revenue"), std::to_string(revenue));
   EXPECT_EQ(Gold(), goldBefore) << "the takings wait for the collect";
+  EXPECT_TRUE(engine::PauseRequest::AnyActive()) << "the bar stands still behind the result";
   ASSERT_EQ(StoredEvenings(), 1u);
   EXPECT_EQ(game::PlayerData::Instance->SushiResults->back().Revenue(), revenue);
 
@@ -108,6 +120,7 @@ TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
   EXPECT_EQ(InGameTimeManager::GameDate(), evening.AddDays(1));
   EXPECT_EQ(Gold(), goldBefore + revenue);
   EXPECT_TRUE(game.Shows(GameDriver::T("boat_to_bar")));
+  EXPECT_FALSE(engine::PauseRequest::AnyActive());
 }
 
 TEST(BarE2ETest, QuittingMidEveningKeepsTheCreditedGoldAndShowsNoEveningTwice) {
