@@ -136,6 +136,7 @@ TEST(UpgradeScreenE2ETest, TheThirdPurchaseOffersAFreeUpgradeThatCanBeTurnedDown
   std::erase(shown, ' ');
   EXPECT_EQ(shown, std::to_string(game::PlayerMoney::GetCurrency(game::Currency::Gold).Amount()));
   EXPECT_LT(game::PlayerMoney::GetCurrency(game::Currency::Gold).Amount(), 5000);
+  EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{});
 }
 
 TEST(SettingsE2ETest, TheHubsSettingsSwitchTheLanguageAndFrameRateForGood) {
