@@ -46,7 +46,11 @@ bool App::Boot(engine::Runtime& runtime) {
   try {
     const auto saveDir = _settings.saveDir.empty() ? std::nullopt
                                                    : std::optional<std::filesystem::path>(_settings.saveDir);
-    engine::PlayerPrefs::Open(engine::SaveDirectory::Resolve(saveDir));
+    const std::filesystem::path directory = engine::SaveDirectory::Resolve(saveDir);
+    engine::SaveDirectory::Create(directory);
+    // Held until the program ends, whichever store the scenes use meanwhile.
+    _saveLock = engine::SaveLock(directory);
+    engine::PlayerPrefs::Open(_saveLock);
   } catch (const engine::SaveDirectoryLockedError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
@@ -54,7 +58,6 @@ bool App::Boot(engine::Runtime& runtime) {
     std::fprintf(stderr, "Reef Bar cannot open its saves: %s\n", error.what());
     return false;
   }
-  if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
   if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "engine/prefs/SaveLock.h"
 #include "scenes/Catalogues.h"
 
 #include <filesystem>
@@ -29,6 +30,8 @@ class App {
   int RunHeadless();
 
   AppSettings _settings;
+  /// The save folder's lock, held for the whole run in every mode.
+  engine::SaveLock _saveLock;
   std::filesystem::path _executable;
   std::filesystem::path _dataDir;
   std::vector<std::string> _spriteNames;

@@ -10,6 +10,7 @@
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SaveStatus.h"
 #include "record/PlayerDataJson.h"
 #include "shell/PlayerDataLoadError.h"
 #include "record/PlayerDataSaver.h"
@@ -39,12 +40,14 @@ std::unique_ptr<PlayerData> ReadStoredRecord(int memoryMb) {
     try {
       const std::string kept = engine::PlayerPrefs::SaveBackups().Keep("PlayerDataSave.json", *stored);
       Log::Error("The saved player record could not be read ({}); a copy was kept at {}", error.what(), kept);
+      engine::SaveStatus::SetRecordUnreadable({error.what(), kept});
       throw PlayerDataLoadError(
           fmt::format("Your saved game could not be read ({}). A copy of it was kept at {}.", error.what(), kept),
           error.what(), kept);
     } catch (const std::filesystem::filesystem_error& backupError) {
       Log::Error("The saved player record could not be read ({}), and keeping a copy failed: {}", error.what(),
                  backupError.what());
+      engine::SaveStatus::SetRecordUnreadable({error.what(), {}});
       throw PlayerDataLoadError(fmt::format("Your saved game could not be read ({}), and a copy could not be kept "
                                             "({}). It is still stored as it was.",
                                             error.what(), backupError.what()),

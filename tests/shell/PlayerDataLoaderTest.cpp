@@ -35,6 +35,7 @@ class PlayerDataLoaderTest : public test::RuntimeTest {
   PlayerData& Data() { return *PlayerData::Instance; }
   std::string SavedText() {
     EXPECT_TRUE(game::PlayerDataSaver::Save());
+    EXPECT_TRUE(game::PlayerDataSaver::Flush());
     return PlayerPrefs::GetString("PlayerDataSave");
   }
 

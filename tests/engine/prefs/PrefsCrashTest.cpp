@@ -93,7 +93,7 @@ TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
     ASSERT_EQ(IntegrityCheck(db), "ok");
     engine::Backups backups(dir / "backups");
     engine::PrefsStore store(db, backups);
-    ASSERT_FALSE(store.OpenProblem()) << *store.OpenProblem();
+    ASSERT_FALSE(store.OpenProblemFound()) << store.OpenProblemFound()->Message();
     const std::int32_t n = store.GetInt("n");
     ASSERT_TRUE(n == lastReturned || n == lastReturned + 1) << "stored " << n << ", last returned " << lastReturned;
     if (n > 0) {
