@@ -9,7 +9,9 @@
 #include "engine/prefs/SaveLock.h"
 #include "shell/CatalogueFixture.h"
 #include "record/PlayerData.h"
-#include "record/PlayerDataJson.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoading.h"
 #include "record/PlayerDataSaver.h"
 

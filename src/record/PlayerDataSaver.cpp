@@ -1,11 +1,10 @@
 #include "record/PlayerDataSaver.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "record/PlayerDataJson.h"
+#include "record/PlayerData.h"
 
 namespace game {
 namespace {
@@ -17,10 +16,7 @@ const engine::ProcessWideReset gReset{[] { gPending = false; }};
 }  // namespace
 
 bool PlayerDataSaver::Save() {
-  if (!PlayerData::Instance) {
-    engine::Log::Error("PlayerDataSaver: nothing to save, the player record is not loaded");
-    return false;
-  }
+  if (!PlayerData::Loaded("PlayerDataSaver")) return false;
   gPending = true;
   return true;
 }

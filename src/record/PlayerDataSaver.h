@@ -14,8 +14,8 @@ class PlayerDataSaver {
   /// The preference key of the record's JSON text.
   static constexpr std::string_view kSaveKey = "PlayerDataSave";
 
-  /// Marks PlayerData::Instance changed (main thread). False, with an error logged,
-  /// when there is no record yet: nothing is marked.
+  /// Marks PlayerData::Instance changed (main thread). False when there is no record
+  /// yet (see PlayerData::Loaded): nothing is marked.
   static bool Save();
   /// Serializes the record under kSaveKey when it was marked since the last flush, then
   /// commits the preference store when anything waits. False when the commit failed:

@@ -11,7 +11,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SaveStatus.h"
-#include "record/PlayerDataJson.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
 #include "record/PlayerDataSaver.h"
 
@@ -20,6 +22,8 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 namespace game {
 namespace {
@@ -57,20 +61,23 @@ std::unique_ptr<PlayerData> ReadStoredRecord(int memoryMb) {
   return data;
 }
 
-// Only what is null is repaired: a stored empty list is the player's, not a gap.
+template <class T, class Fill>
+void FillMissing(std::optional<T>& field, const engine::DateTime& utcNow, const Fill& fill) {
+  if constexpr (std::is_same_v<Fill, EmptyWhenMissing>) {
+    field.emplace();
+  } else {
+    field = fill(utcNow);
+  }
+}
+
+// Only what is null is repaired: a stored empty list is the player's, not a gap. The
+// record's member list says what each repairable member gets.
 void RepairMissingParts(PlayerData& data, const engine::DateTime& utcNow) {
-  if (!data.Chests) data.Chests.emplace();
-  if (!data.HatChests) data.HatChests.emplace();
-  if (!data.LastLogin) data.LastLogin = utcNow.AddDays(-365).ToIsoString();
-  if (!data.SushiResults) data.SushiResults.emplace();
-  if (!data.AvailableSubmarines) data.AvailableSubmarines.emplace();
-  if (!data.FishData) data.FishData.emplace();
-  if (!data.DishData) data.DishData.emplace();
-  if (!data.Quests) data.Quests.emplace();
-  if (!data.QuestSaveData) data.QuestSaveData.emplace();
-  if (!data.Money) data.Money.emplace();
-  if (!data.HatsUnlocked) data.HatsUnlocked = std::vector<bool>{true};
-  if (!data.AchievementsData) data.AchievementsData.emplace();
+  PlayerData::Members(data, [&utcNow](std::string_view, auto& field, const auto&... whenMissing) {
+    if constexpr (sizeof...(whenMissing) == 1) {
+      if (!field) FillMissing(field, utcNow, whenMissing...);
+    }
+  });
 }
 
 void LoadDailyReward(PlayerData& data, const engine::DateTime& utcNow) {

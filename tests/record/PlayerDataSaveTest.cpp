@@ -8,7 +8,9 @@
 #include "engine/prefs/TempDirectory.h"
 #include "shell/CatalogueFixture.h"
 #include "record/PlayerData.h"
-#include "record/PlayerDataJson.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
 #include "shell/PlayerDataLoader.h"
 #include "shell/PlayerDataLoading.h"
@@ -85,6 +87,33 @@ TEST_F(PlayerDataSaveTest, AFullyPopulatedRecordKeepsEveryByteThroughLoadAndSave
   ASSERT_TRUE(game::PlayerDataSaver::Save());
   ASSERT_TRUE(game::PlayerDataSaver::Flush());
   EXPECT_EQ(PlayerPrefs::GetString("PlayerDataSave"), stored);
+}
+
+// A list missing inside a stored chest or evening stays missing: written back as null,
+// never as an empty list the player did not have.
+TEST_F(PlayerDataSaveTest, AbsentNestedListsStayNullThroughLoadAndSave) {
+  struct Case {
+    const char* stored;
+    const char* savedPart;
+  };
+  const Case cases[] = {
+      {R"({"chests":[{"chest_type":1,"gold":5,"gems":0}]})",
+       R"("chests":[{"chest_type":1,"gold":5,"gems":0,"ingredients":null,"hats":null}])"},
+      {R"({"hats_chests":[{"chest_type":3,"gold":0,"gems":0,"ingredients":[],"hats":null}]})",
+       R"("hats_chests":[{"chest_type":3,"gold":0,"gems":0,"ingredients":[],"hats":null}])"},
+      {R"({"sushi_results":[{"date":"2026-06-01T00:00:00.0000000Z","lost_count":1,"revenue":9}]})",
+       R"("sushi_results":[{"date":"2026-06-01T00:00:00.0000000Z","lost_count":1,"revenue":9,"servedItems":null}])"},
+  };
+  for (const Case& c : cases) {
+    PlayerData::Instance.reset();
+    PlayerPrefs::SetString("PlayerDataSave", c.stored);
+    Load();
+    ASSERT_TRUE(game::PlayerDataSaver::Save());
+    ASSERT_TRUE(game::PlayerDataSaver::Flush());
+    EXPECT_NE(PlayerPrefs::GetString("PlayerDataSave").find(c.savedPart), std::string::npos)
+        << c.stored << "\nsaved as " << PlayerPrefs::GetString("PlayerDataSave");
+  }
+  EXPECT_EQ(PlayerData::Instance->SushiResults->at(0).ServedCount(), 0) << "a missing list reads as no dishes";
 }
 
 TEST_F(PlayerDataSaveTest, ATextThatIsNotARecordFailsTheLoadAfterKeepingACopy) {

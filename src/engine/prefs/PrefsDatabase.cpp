@@ -33,7 +33,9 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) : _path(path.str
     Execute("PRAGMA wal_autocheckpoint=0");
     Execute(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimitBytes).c_str());
 
-    sqlite3_stmt* check = Prepare("PRAGMA quick_check");
+    // The full check: the quick one misses keys out of order, with which a write lands
+    // beside the old row instead of replacing it (found by fuzzing the file).
+    sqlite3_stmt* check = Prepare("PRAGMA integrity_check");
     const int stepCode = sqlite3_step(check);
     const auto* firstLine = stepCode == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
     const std::string report = firstLine ? firstLine : "";
