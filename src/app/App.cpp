@@ -2,6 +2,7 @@
 
 #include "app/DataDirectory.h"
 #include "app/GalleryScene.h"
+#include "app/QuitSignals.h"
 #include "app/ScreensGallery.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,13 +14,15 @@
 #include "engine/media/SpriteTable.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDirectory.h"
-#include "engine/prefs/SaveLock.h"
+#include "record/PlayerDataSaver.h"
 #include "engine/render/InputTranslator.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlSystem.h"
 #include "engine/render/Window.h"
+#include "engine/services/Application.h"
+#include "ui/InstallLocalization.h"
 
 #include <SDL.h>
 
@@ -32,7 +35,7 @@ namespace {
 
 constexpr int kDefaultHeadlessFps = 60;
 constexpr double kDefaultHeadlessSeconds = 3.0;
-constexpr const char* kGalleryScreenshot = "gallery.png";
+constexpr const char* kFallbackScreenshot = "reefbar.png";
 
 }  // namespace
 
@@ -43,22 +46,39 @@ App::App(AppSettings settings, std::filesystem::path executable)
 }
 
 bool App::Boot(engine::Runtime& runtime) {
+  if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
+  if (!_settings.gallery && !_settings.screens) {
+    game::GameBootOptions options;
+    if (!_settings.saveDir.empty()) options.saveDir = std::filesystem::path(_settings.saveDir);
+    options.dataDir = _dataDir;
+    options.writeUnknownPhrases = _settings.writeUnknownPhrases;
+    _game = std::make_unique<game::GameBoot>(std::move(options));
+    _game->Start(runtime);
+    // The loading scene shows the problem; the run still ends with a failure.
+    if (_game->setup().bootProblem) std::fprintf(stderr, "%s\n", _game->setup().bootProblem->c_str());
+    return true;
+  }
+  // The developer scenes never touch the player's saves, but hold the save folder like
+  // the game, so no copy of the game writes the saves meanwhile.
+  engine::PlayerPrefs::UseInMemory();
   try {
     const auto saveDir = _settings.saveDir.empty() ? std::nullopt
                                                    : std::optional<std::filesystem::path>(_settings.saveDir);
     const std::filesystem::path directory = engine::SaveDirectory::Resolve(saveDir);
     engine::SaveDirectory::Create(directory);
-    // Held until the program ends, whichever store the scenes use meanwhile.
     _saveLock = engine::SaveLock(directory);
-    engine::PlayerPrefs::Open(_saveLock);
-  } catch (const engine::SaveDirectoryLockedError& error) {
+  } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Reef Bar cannot open its saves: %s\n", error.what());
+  }
+  try {
+    game::InstallLocalization(_dataDir, _settings.writeUnknownPhrases);
+    // Every catalogue is checked in every mode, whatever the scene shows.
+    _catalogues = std::make_unique<game::Catalogues>(game::Catalogues::Load(_dataDir));
+  } catch (const engine::DataError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
     return false;
   }
-  if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));
@@ -67,18 +87,11 @@ bool App::Boot(engine::Runtime& runtime) {
     engine::Log::Error("No sprite table ({}): sprites draw nothing. Pass --data-dir.", error.what());
   }
   if (_settings.screens) {
-    try {
-      _catalogues = std::make_unique<game::Catalogues>(game::Catalogues::Load(_dataDir));
-    } catch (const engine::DataError& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      return false;
-    }
     const game::Catalogues* catalogues = _catalogues.get();
     engine::SceneManager::Register(0, "Screens", [catalogues](engine::Scene&) { BuildScreensGallery(*catalogues); });
     runtime.LoadSceneNow(0);
     return true;
   }
-  // The gallery is what plays until the game has a loading scene.
   const std::vector<std::string> names = _spriteNames;
   engine::SceneManager::Register(0, "Gallery", [names](engine::Scene&) { BuildGalleryScene(names); });
   runtime.LoadSceneNow(0);
@@ -117,14 +130,14 @@ int App::RunHeadless() {
     return true;
   };
   if (wantsShot && _settings.screenshotAt <= 0.0 && !takeShot()) return 1;
-  while (!done() || (wantsShot && !shot)) {
+  while ((!done() || (wantsShot && !shot)) && !QuitRequested()) {
     runtime.Step(dt);
     ++frames;
     seconds += dt;
     if (wantsShot && !shot && seconds + dt * 0.5 >= _settings.screenshotAt && !takeShot()) return 1;
   }
   engine::Log::Info("Ran {} frames ({:.2f} s) headless.", frames, seconds);
-  return 0;
+  return Quit(runtime);
 }
 
 int App::RunWindow() {
@@ -166,7 +179,7 @@ int App::RunWindow() {
         fitScreen();
       input.Translate(event);
     }
-    if (!running) break;
+    if (!running || QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
     previous = now;
@@ -194,21 +207,32 @@ int App::RunWindow() {
     }
   }
   engine::Log::Info("Window closed after {} frames.", frames);
-  return 0;
+  return Quit(runtime);
+}
+
+bool App::QuitRequested() { return engine::Application::QuitRequested() || QuitSignals::Requested(); }
+
+int App::Quit(engine::Runtime& /*runtime*/) {
+  // What the last frames saved is written before the program ends, however it ends.
+  const bool saved = game::PlayerDataSaver::Flush();
+  if (!saved) std::fprintf(stderr, "Reef Bar could not write your progress at exit; it is kept in memory only.\n");
+  const bool bootFailed = _game && _game->setup().bootProblem;
+  return saved && !bootFailed ? 0 : 1;
 }
 
 int App::Run() {
+  QuitSignals::Install();
   if (_settings.headless) return RunHeadless();
   if (engine::SdlSystem::DisplayNamed()) {
     const int code = RunWindow();
     if (code >= 0) return code;
   }
-  const std::filesystem::path shot = std::filesystem::current_path() / kGalleryScreenshot;
+  const std::filesystem::path shot = std::filesystem::current_path() / kFallbackScreenshot;
   std::printf(
       "Reef Bar needs a display for its window (set DISPLAY, or run under Xvfb).\n"
       "Without one it runs headless, e.g.:\n"
-      "  reefbar --headless --gallery --screenshot gallery.png --at 1\n"
-      "Writing a gallery screenshot to %s now.\n",
+      "  reefbar --headless --screenshot reefbar.png --at 1\n"
+      "Writing a screenshot of the game to %s now.\n",
       shot.string().c_str());
   _settings.headless = true;
   if (_settings.screenshot.empty()) _settings.screenshot = shot.string();

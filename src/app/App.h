@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "engine/prefs/SaveLock.h"
 #include "scenes/Catalogues.h"
+#include "scenes/GameBoot.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,15 +29,22 @@ class App {
   bool Boot(engine::Runtime& runtime);
   int RunWindow();
   int RunHeadless();
+  /// A screen's Quit button, a closed window's or a SIGINT / SIGTERM.
+  static bool QuitRequested();
+  /// Ends the run: writes what is still to save; returns the exit code.
+  int Quit(engine::Runtime& runtime);
 
   AppSettings _settings;
-  /// The save folder's lock, held for the whole run in every mode.
-  engine::SaveLock _saveLock;
   std::filesystem::path _executable;
   std::filesystem::path _dataDir;
   std::vector<std::string> _spriteNames;
   /// The designer data of the screens scene; outlives the Runtime that shows it.
   std::unique_ptr<game::Catalogues> _catalogues;
+  /// The game itself (the default); outlives the Runtime that plays it.
+  std::unique_ptr<game::GameBoot> _game;
+  /// The save folder's lock in the developer scenes (the game's boot holds its own),
+  /// held for the whole run.
+  engine::SaveLock _saveLock;
 };
 
 }  // namespace app
