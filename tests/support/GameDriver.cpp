@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDirectory.h"
 #include "engine/prefs/SaveLock.h"
 #include "record/PlayerDataSaver.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,7 @@ void GameDriver::WriteSaves(const std::function<void()>& writes) {
   Stop();
   engine::Runtime runtime;
   engine::Log::SetStandardError(false);
+  engine::SaveDirectory::Create(_saveDir);
   const engine::SaveLock lock(_saveDir);
   engine::PlayerPrefs::Open(lock);
   writes();
