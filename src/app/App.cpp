@@ -14,7 +14,7 @@
 #include "engine/media/SpriteTable.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDirectory.h"
-#include "record/PlayerDataSaver.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/render/InputTranslator.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -212,9 +212,10 @@ int App::RunWindow() {
 
 bool App::QuitRequested() { return engine::Application::QuitRequested() || QuitSignals::Requested(); }
 
-int App::Quit(engine::Runtime& /*runtime*/) {
+int App::Quit(engine::Runtime& runtime) {
   // What the last frames saved is written before the program ends, however it ends.
-  const bool saved = game::PlayerDataSaver::Flush();
+  runtime.FlushNow();
+  const bool saved = !engine::SaveStatus::SavesFailing();
   if (!saved) std::fprintf(stderr, "Reef Bar could not write your progress at exit; it is kept in memory only.\n");
   const bool bootFailed = _game && _game->setup().bootProblem;
   return saved && !bootFailed ? 0 : 1;

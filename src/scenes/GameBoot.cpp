@@ -55,8 +55,9 @@ void GameBoot::Start(engine::Runtime& runtime) {
       _setup.bootProblem = std::string("The game's data is broken, so it cannot start:\n") + error.what();
     }
   }
-  // The one save point: what the frame saved is written at its end.
-  runtime.AddSystem(engine::FramePhase::Render, [] { PlayerDataSaver::Flush(); });
+  // The one save point: what a frame saved is written at its end, before a scene load
+  // builds the next scene, and at quit (Runtime::FlushNow).
+  runtime.SetFrameFlush([] { PlayerDataSaver::Flush(); });
   SceneRegistry::Register(_setup);
   runtime.LoadSceneNow(SceneIndexConsts::LOADING);
 }

@@ -7,7 +7,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDirectory.h"
 #include "engine/prefs/SaveLock.h"
-#include "record/PlayerDataSaver.h"
 #include "engine/ui/Text.h"
 #include "ui/LabelLocalization.h"
 
@@ -71,7 +70,7 @@ void GameDriver::Start() {
 void GameDriver::Stop() {
   if (!_runtime) return;
   // Quitting writes what the last frames saved.
-  game::PlayerDataSaver::Flush();
+  _runtime->FlushNow();
   _player.reset();
   _runtime.reset();
   _game.reset();
