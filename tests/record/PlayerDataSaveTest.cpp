@@ -234,4 +234,13 @@ TEST_F(PlayerDataSaveTest, TheFlushCommitsOtherPendingPreferencesToo) {
   EXPECT_FALSE(PlayerPrefs::HasKey("PlayerDataSave")) << "the record was never marked";
 }
 
+// The claimed index wraps at seven days; below seven (and -1 before the first claim) it
+// is kept as given.
+TEST(DailyRewardDataTest, TheClaimedIndexWrapsFromSeven) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {{-1, -1}, {0, 0}, {6, 6}, {7, 0}, {13, 6}, {14, 0}};
+  for (const auto& [given, kept] : cases) {
+    EXPECT_EQ(game::DailyRewardData(given, engine::DateTime(2026, 1, 1)).LastClaimedIndex, kept) << given;
+  }
+}
+
 }  // namespace

@@ -188,6 +188,16 @@ TEST_F(PlayerDataLoaderTest, MergesTheFoodCatalogueIntoTheStoredRecords) {
   EXPECT_TRUE(needsFish.Unlocked);
 }
 
+// The dishes are merged after the ingredients, on their floored records: a stored
+// negative total is no unit received.
+TEST_F(PlayerDataLoaderTest, NewDishRecordsAreDiscoveredOnTheMergedIngredientRecords) {
+  const std::pair<const char*, bool> cases[] = {{"-2", false}, {"0", false}, {"1", true}};
+  for (const auto& [total, discovered] : cases) {
+    Load(std::string(R"({"fish_data":{"ingredient_0":{"amount":0,"total_amount":)") + total + "}}}");
+    EXPECT_EQ(Data().DishData->at("dish_1").Discovered, discovered) << "total " << total;
+  }
+}
+
 TEST_F(PlayerDataLoaderTest, QuestListsGrowWithTheCatalogueAndKeepStoredStatuses) {
   _catalogues = test::MakeCatalogues({.questLists = {6, 2, 1}});
   Load(R"({"quests":{"main":[3,2,3,0],"daily":[3,0,0,1]},)"

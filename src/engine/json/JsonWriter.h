@@ -80,7 +80,8 @@ class JsonWriter {
   template <JsonRecord T>
   void Write(const T& record) {
     StartObject();
-    T::Members(record, [this](std::string_view name, const auto& field, const auto&...) { Member(name, field); });
+    JsonWriter& writer = *this;
+    T::Members(record, [&writer](std::string_view name, const auto& field, const auto&...) { writer.Member(name, field); });
     EndObject();
   }
 

@@ -90,6 +90,11 @@ TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
     while (::read(fds[0], &reported, sizeof reported) == sizeof reported) lastReturned = reported;
     ::close(fds[0]);
 
+    // Killed before its first open got as far as making the file: nothing was stored.
+    if (!std::filesystem::exists(db)) {
+      ASSERT_EQ(lastReturned, committed) << "a returned save left no file";
+      continue;
+    }
     ASSERT_EQ(IntegrityCheck(db), "ok");
     engine::Backups backups(dir / "backups");
     engine::PrefsStore store(db, backups);
