@@ -23,10 +23,13 @@
 #include "engine/render/Window.h"
 #include "engine/services/Application.h"
 #include "ui/InstallLocalization.h"
+#include "ui/SettingsScreenPrefab.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <exception>
 #include <optional>
 
@@ -34,6 +37,9 @@ namespace app {
 namespace {
 
 constexpr int kDefaultHeadlessFps = 60;
+
+/// The player closed the window during a replay: the run ends there, as closing does.
+struct ReplayClosed {};
 constexpr double kDefaultHeadlessSeconds = 3.0;
 constexpr const char* kFallbackScreenshot = "reefbar.png";
 
@@ -79,6 +85,7 @@ bool App::Boot(engine::Runtime& runtime) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
   }
+  game::InstallFPSCounter();
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));
@@ -112,7 +119,7 @@ int App::RunHeadless() {
   std::unique_ptr<engine::SdlSystem> sdl;
   std::unique_ptr<engine::OffscreenTarget> target;
   std::unique_ptr<engine::Renderer> renderer;
-  if (wantsShot) {
+  if (wantsShot || _script) {
     sdl = std::make_unique<engine::SdlSystem>(engine::SdlSystem::Video::Offscreen);
     target = std::make_unique<engine::OffscreenTarget>(_settings.windowWidth, _settings.windowHeight);
     renderer = std::make_unique<engine::Renderer>(target->renderer());
@@ -129,6 +136,15 @@ int App::RunHeadless() {
     shot = true;
     return true;
   };
+  if (_script) {
+    game::InputPlayback player([&] { runtime.Step(dt); }, dt);
+    const int code = RunScript(player, [&](const std::string& file) {
+      renderer->DrawFrame();
+      return target->SavePng(file);
+    });
+    const int quit = Quit(runtime);
+    return code != 0 ? code : quit;
+  }
   if (wantsShot && _settings.screenshotAt <= 0.0 && !takeShot()) return 1;
   while ((!done() || (wantsShot && !shot)) && !QuitRequested()) {
     runtime.Step(dt);
@@ -163,14 +179,8 @@ int App::RunWindow() {
   fitScreen();
   if (!Boot(runtime)) return 1;
 
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 previous = SDL_GetPerformanceCounter();
-  Uint64 nextFrame = previous;
-  double elapsed = 0.0;
-  int frames = 0;
-  bool captured = _settings.windowCapture.empty();
   bool running = true;
-  while (running) {
+  const auto pollEvents = [&] {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
@@ -179,6 +189,38 @@ int App::RunWindow() {
         fitScreen();
       input.Translate(event);
     }
+  };
+  if (_script) {
+    // A replay runs at a steady 60 frames per second of game time, drawn as it goes.
+    constexpr double kReplayFrame = 1.0 / 60.0;
+    game::InputPlayback player(
+        [&] {
+          pollEvents();
+          if (!running) throw ReplayClosed();
+          runtime.Step(kReplayFrame);
+          renderer.DrawFrame();
+          window.Present();
+          SDL_Delay(static_cast<Uint32>(kReplayFrame * 1000.0));
+        },
+        kReplayFrame);
+    const int code = RunScript(player, [&](const std::string& file) {
+      renderer.DrawFrame();
+      return engine::SaveRendererPng(window.renderer(), file);
+    });
+    if (code != 0 || _scriptQuit || QuitRequested()) {
+      const int quit = Quit(runtime);
+      return code != 0 ? code : quit;
+    }
+  }
+
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 previous = SDL_GetPerformanceCounter();
+  Uint64 nextFrame = previous;
+  double elapsed = 0.0;
+  int frames = 0;
+  bool captured = _settings.windowCapture.empty();
+  while (running) {
+    pollEvents();
     if (!running || QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
@@ -197,7 +239,8 @@ int App::RunWindow() {
     if ((_settings.frames && frames >= *_settings.frames) || (_settings.seconds && elapsed >= *_settings.seconds)) break;
 
     // Presents wait for the display when vsync is on; a lower target still needs pacing.
-    int target = engine::QualitySettings::targetFrameRate();
+    // --fps wins over the frame rate the player chose in the settings.
+    int target = _settings.fps ? *_settings.fps : engine::QualitySettings::targetFrameRate();
     if (target == engine::QualitySettings::kPlatformFrameRate) target = window.refreshRate();
     if (!window.vsync() || target < window.refreshRate()) {
       const auto period = static_cast<Uint64>(static_cast<double>(frequency) / target);
@@ -221,8 +264,35 @@ int App::Quit(engine::Runtime& runtime) {
   return saved && !bootFailed ? 0 : 1;
 }
 
+int App::RunScript(game::InputPlayback& player, const game::InputScript::ShotWriter& shot) {
+  try {
+    _scriptQuit = !_script->Run(player, shot);
+  } catch (const game::InputScriptError& error) {
+    std::fprintf(stderr, "%s: %s\n", _settings.inputScript.c_str(), error.what());
+    return kScriptFailed;
+  } catch (const ReplayClosed&) {
+    _scriptQuit = true;
+  }
+  return 0;
+}
+
 int App::Run() {
   QuitSignals::Install();
+  if (!_settings.inputScript.empty()) {
+    std::ifstream file(_settings.inputScript);
+    if (!file) {
+      std::fprintf(stderr, "%s: the input script cannot be read\n", _settings.inputScript.c_str());
+      return kScriptFailed;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    try {
+      _script = game::InputScript::Parse(text.str());
+    } catch (const game::InputScriptError& error) {
+      std::fprintf(stderr, "%s: %s\n", _settings.inputScript.c_str(), error.what());
+      return kScriptFailed;
+    }
+  }
   if (_settings.headless) return RunHeadless();
   if (engine::SdlSystem::DisplayNamed()) {
     const int code = RunWindow();

@@ -4,9 +4,12 @@
 #include "engine/prefs/SaveLock.h"
 #include "scenes/Catalogues.h"
 #include "scenes/GameBoot.h"
+#include "scenes/InputPlayback.h"
+#include "scenes/InputScript.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -21,6 +24,9 @@ namespace app {
 class App {
  public:
   App(AppSettings settings, std::filesystem::path executable);
+  /// The exit code of an input script with a step that could not be done.
+  static constexpr int kScriptFailed = 3;
+
   /// Runs to the end; returns the process exit code.
   int Run();
 
@@ -33,6 +39,8 @@ class App {
   static bool QuitRequested();
   /// Ends the run: writes what is still to save; returns the exit code.
   int Quit(engine::Runtime& runtime);
+  /// Plays the input script through `player`; 0, or kScriptFailed with the line printed.
+  int RunScript(game::InputPlayback& player, const game::InputScript::ShotWriter& shot);
 
   AppSettings _settings;
   std::filesystem::path _executable;
@@ -45,6 +53,9 @@ class App {
   /// The save folder's lock in the developer scenes (the game's boot holds its own),
   /// held for the whole run.
   engine::SaveLock _saveLock;
+  std::optional<game::InputScript> _script;
+  /// The script ended with `quit`.
+  bool _scriptQuit = false;
 };
 
 }  // namespace app

@@ -5,12 +5,15 @@
 #include "economy/PlayerMoney.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
+#include "ui/ScreenElements.h"
+#include "ui/SettingsScreenPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "record/PlayerData.h"
+#include "scenes/EconomyObjects.h"
 
 #include <memory>
 
@@ -29,28 +32,12 @@ void MakeRecord() {
   (*game::PlayerData::Instance->Money)["GemsAmount"] = kGems;
 }
 
-void MakeWallet() {
-  engine::GameObject& object = engine::CreateGameObject("Wallet");
-  auto& wallet = object.AddComponent<game::PlayerMoney>();
-  for (const auto& [type, sprite] : {std::pair{game::Currency::Gold, "currency_gold"}, {game::Currency::Gems, "currency_gems"}}) {
-    auto currency = std::make_shared<game::PlayerMoney::Currency>();
-    currency->_type = type;
-    currency->_image = sprite;
-    wallet._currencies.push_back(currency);
-  }
-}
-
-void MakeEquipment(const game::EquipmentCatalogue& catalogue) {
-  auto& table = engine::CreateGameObject("Equipment").AddComponent<game::PlayerEquipment>();
-  for (const game::EquipmentStat& stat : catalogue._statsList) table._statsList.push_back(game::PlayerEquipment::MakeStat(stat));
-}
-
 }  // namespace
 
 void BuildScreensGallery(const game::Catalogues& catalogues) {
   MakeRecord();
-  MakeWallet();
-  MakeEquipment(catalogues._equipment);
+  game::MakeWallet();
+  game::MakeEquipment(catalogues._equipment);
   engine::GameObject& canvas = engine::CreateUIObject("Canvas", nullptr);
   canvas.AddComponent<engine::Canvas>();
   engine::Transform* root = &canvas.transform();
@@ -64,6 +51,16 @@ void BuildScreensGallery(const game::Catalogues& catalogues) {
   shop.gameObject().SetActive(false);
   engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gold, engine::Ref<game::Shop>(shop)), root);
   engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gems), root);
+  auto& settings = engine::Instantiate(game::SettingsScreenPrefab(), root);
+  settings.gameObject().SetActive(false);
+  engine::Button& openSettings = game::ColoredButton("SettingsButton", root, {-380.0f, -700.0f}, {140.0f, 140.0f},
+                                                     engine::Color{0.12f, 0.45f, 0.6f, 1.0f});
+  game::Label("Gear", &openSettings.transform(), {0.0f, 0.0f}, {120.0f, 120.0f}, 72.0f).SetText("⚙️");
+  engine::Ref<game::SettingsApp> settingsScreen = &settings;
+  openSettings.onClick.Bind(settingsScreen, [settingsScreen] { settingsScreen->gameObject().SetActive(true); }).Release();
+  // The open screens cover the buttons that open them; the not-enough panels cover all.
+  icon.transform().SetAsFirstSibling();
+  openSettings.transform().SetAsFirstSibling();
 }
 
 }  // namespace app

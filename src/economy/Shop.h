@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+#include "ui/ButtonPainter.h"
+
 #include "engine/core/Behaviour.h"
 
 #include "economy/ExchangeOffer.h"
@@ -19,6 +23,17 @@ class Shop : public engine::Behaviour {
   /// fall short the gems panel opens and nothing changes. An index with no offer does
   /// nothing. Bound to the exchange buttons.
   void TryPurchaseCoins(int typeId);
+
+  /// The offers' buttons in the same order, greyed out while the gems cannot pay them.
+  std::vector<engine::Ref<ButtonPainter>> _offerPainters;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void PaintOffers(std::int32_t gems);
+
+  engine::Subscription _moneyChanged;
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void GameDriver::Start() {
   engine::Screen::SetResolution(kScreenWidth, kScreenHeight);
   game::GameBootOptions options;
   options.saveDir = _saveDir;
-  options.dataDir = REEFBAR_DATA_DIR;
+  options.dataDir = _dataDir;
   _game = std::make_unique<game::GameBoot>(std::move(options));
   _player = std::make_unique<game::InputPlayback>([this] { _runtime->Step(kFrameSeconds); }, kFrameSeconds);
   _game->Start(*_runtime);
@@ -74,6 +74,8 @@ void GameDriver::Stop() {
   _player.reset();
   _runtime.reset();
   _game.reset();
+  // Closes the save folder (and its lock), as the ended process would.
+  engine::PlayerPrefs::UseInMemory();
 }
 
 void GameDriver::WriteSaves(const std::function<void()>& writes) {
@@ -84,7 +86,9 @@ void GameDriver::WriteSaves(const std::function<void()>& writes) {
   const engine::SaveLock lock(_saveDir);
   engine::PlayerPrefs::Open(lock);
   writes();
-  if (!engine::PlayerPrefs::Save()) throw std::runtime_error("the test's saves could not be written");
+  const bool saved = engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::UseInMemory();
+  if (!saved) throw std::runtime_error("the test's saves could not be written");
 }
 
 void GameDriver::StartAgreed() {
