@@ -91,7 +91,7 @@ TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
     test::LeaveAtTheLadder(game);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI)) << lang;
     game.RunSeconds(1.0);
-    game.Tap(GameDriver::T("bar_close"));
+    game.Hold(GameDriver::T("bar_exit_hold"), 1.2);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;
     game.RunSeconds(1.0);
     EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{}) << lang;
