@@ -36,6 +36,10 @@ void Canvas::ApplyScreenSize(Vector2 screenPixels) {
   rect.SetSizeDelta(screenPixels / scale);
 }
 
-void Canvas::OnEnable() { UISystem::EnsureRegistered(); }
+Canvas::~Canvas() { UISystem::Unregister(*this); }
+
+void Canvas::OnEnable() { UISystem::Register(*this); }
+
+void Canvas::OnDisable() { UISystem::Unregister(*this); }
 
 }  // namespace engine

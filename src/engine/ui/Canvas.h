@@ -32,7 +32,9 @@ class Canvas : public Behaviour {
   /// Fits the canvas to a screen of `screenPixels` (the UI system calls it each frame).
   void ApplyScreenSize(Vector2 screenPixels);
 
+  ~Canvas() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float _scaleFactor = 1.0f;

@@ -140,9 +140,8 @@ void Release(PointerState& pointer, GameObject* hit, bool allowClick) {
 }  // namespace
 
 GameObject* EventSystem::RaycastTarget(Vector2 screenPosition) {
-  const std::vector<UIDrawItem> items = CollectUIDrawList();
-  const int hit = HitTest(items, screenPosition);
-  return hit < 0 ? nullptr : &items[static_cast<std::size_t>(hit)].graphic->gameObject();
+  Graphic* hit = RaycastUI(screenPosition);
+  return hit ? &hit->gameObject() : nullptr;
 }
 
 void EventSystem::ProcessPointer(int pointerId, Vector2 screenPosition, bool pressed) {

@@ -29,6 +29,43 @@ struct Inherited {
   Rect clip;
 };
 
+void FoldGroups(const GameObject& object, GroupState& state) {
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    if (!group->enabled()) continue;
+    if (group->ignoreParentGroups) state = GroupState{};
+    state.alpha *= group->alpha();
+    state.interactable = state.interactable && group->interactable;
+    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+  }
+}
+
+void FoldMasks(const GameObject& object, const RectTransform& rect, Inherited& inherited) {
+  for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+    if (!mask->enabled()) continue;
+    inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect.screenRect()) : rect.screenRect();
+    inherited.clipped = true;
+  }
+}
+
+// Walks the draw order backwards (last child first, an object's own graphics after its
+// children) and stops at the first graphic that takes the point, as HitTest would.
+Graphic* TopmostUnder(const GameObject& object, Inherited inherited, Vector2 point) {
+  if (!object.IsAlive() || !object.activeInHierarchy()) return nullptr;
+  FoldGroups(object, inherited.group);
+  const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+  if (rect) FoldMasks(object, *rect, inherited);
+  // Masks only narrow further down, so nothing below takes a point clipped away here.
+  if (inherited.clipped && !inherited.clip.Contains(point)) return nullptr;
+  const auto& children = object.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (Graphic* hit = TopmostUnder(**child, inherited, point)) return hit;
+  if (!rect || !inherited.group.blocksRaycasts) return nullptr;
+  const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
+  for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+    if ((*graphic)->enabled() && (*graphic)->raycastTarget && rect->screenRect().Contains(point)) return *graphic;
+  return nullptr;
+}
+
 class Collector {
  public:
   Collector(const Canvas& canvas, std::vector<UIDrawItem>& items) : _canvas(canvas), _items(items) {}
@@ -38,11 +75,7 @@ class Collector {
     FoldGroups(object, inherited.group);
     const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
     if (rect) {
-      for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-        if (!mask->enabled()) continue;
-        inherited.clip = inherited.clipped ? Intersect(inherited.clip, rect->screenRect()) : rect->screenRect();
-        inherited.clipped = true;
-      }
+      FoldMasks(object, *rect, inherited);
       // A control added before its graphic has no target yet: it tints its own object's.
       for (const Selectable* selectable : object.GetComponents<Selectable>()) {
         if (!selectable->enabled()) continue;
@@ -56,16 +89,6 @@ class Collector {
   }
 
  private:
-  static void FoldGroups(const GameObject& object, GroupState& state) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (group->ignoreParentGroups) state = GroupState{};
-      state.alpha *= group->alpha();
-      state.interactable = state.interactable && group->interactable;
-      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    }
-  }
-
   void Add(Graphic& graphic, const RectTransform& rect, const Inherited& inherited) {
     UIDrawItem item;
     item.graphic = &graphic;
@@ -96,6 +119,14 @@ std::vector<UIDrawItem> CollectUIDrawList() {
   std::vector<UIDrawItem> items;
   for (Canvas* canvas : UISystem::RootCanvases()) Collector(*canvas, items).Walk(canvas->gameObject(), {});
   return items;
+}
+
+Graphic* RaycastUI(Vector2 screenPoint) {
+  UISystem::Refresh();
+  const std::vector<Canvas*> canvases = UISystem::RootCanvases();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    if (Graphic* hit = TopmostUnder((*canvas)->gameObject(), {}, screenPoint)) return hit;
+  return nullptr;
 }
 
 int HitTest(const std::vector<UIDrawItem>& items, Vector2 screenPoint) {

@@ -37,6 +37,10 @@ struct UIDrawItem {
 /// of it.
 std::vector<UIDrawItem> CollectUIDrawList();
 
+/// The graphic of HitTest(CollectUIDrawList(), screenPoint), found without building the
+/// list: it walks the canvases top down and stops at the first hit. Nullptr when none.
+Graphic* RaycastUI(Vector2 screenPoint);
+
 /// The topmost item under `screenPoint` (pixels) that takes the pointer: its graphic is
 /// a raycast target, its canvas groups block raycasts and no mask clips the point away.
 /// Returns its index in `items`, or -1.

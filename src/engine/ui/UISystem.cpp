@@ -1,7 +1,9 @@
 #include "engine/ui/UISystem.h"
 
-#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessWide.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/media/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -9,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -21,15 +25,54 @@ const EngineSystemDeclaration kPointers{EngineSystem::UiPointers, [] {
   if (gRoutingGeneration == Runtime::Current().generation()) EventSystem::ProcessInput();
 }};
 
+// The enabled canvases of active objects, in the order they were enabled.
+std::vector<Canvas*>& Registered() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+const ProcessWideReset kReset{[] { Registered().clear(); }};
+
 bool HasCanvasAbove(const GameObject& object) {
   for (const GameObject* o = object.parent(); o; o = o->parent())
     if (o->GetComponent<Canvas>()) return true;
   return false;
 }
 
+std::size_t IndexIn(const std::vector<GameObject*>& objects, const GameObject* object) {
+  std::size_t i = 0;
+  while (i < objects.size() && objects[i] != object) ++i;
+  return i;
+}
+
+// Compares lexicographically as the objects' places in a depth-first walk of the loaded
+// scenes (active scene first).
+std::vector<std::size_t> HierarchyKey(const GameObject& object) {
+  std::vector<std::size_t> key;
+  const GameObject* o = &object;
+  for (; o->parent(); o = o->parent()) {
+    const auto& siblings = o->parent()->children();
+    std::size_t i = 0;
+    while (i < siblings.size() && siblings[i].get() != o) ++i;
+    key.push_back(i);
+  }
+  const std::vector<Scene*> scenes = Runtime::Current().LoadedScenes();
+  std::size_t scene = 0;
+  while (scene < scenes.size() && scenes[scene] != o->scene()) ++scene;
+  key.push_back(scene < scenes.size() ? IndexIn(scenes[scene]->GetRootGameObjects(), o) : 0);
+  key.push_back(scene);
+  return {key.rbegin(), key.rend()};
+}
+
 }  // namespace
 
-void UISystem::EnsureRegistered() { gRoutingGeneration = Runtime::Current().generation(); }
+void UISystem::Register(Canvas& canvas) {
+  gRoutingGeneration = Runtime::Current().generation();
+  Unregister(canvas);
+  Registered().push_back(&canvas);
+}
+
+void UISystem::Unregister(const Canvas& canvas) { std::erase(Registered(), &canvas); }
 
 void UISystem::Refresh() {
   const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -40,11 +83,22 @@ void UISystem::Refresh() {
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() {
+  std::vector<std::pair<Canvas*, std::vector<std::size_t>>> found;
+  for (Canvas* canvas : Registered()) {
+    const GameObject& object = canvas->gameObject();
+    if (canvas->IsAlive() && canvas->enabled() && object.IsAlive() && object.activeInHierarchy() &&
+        !HasCanvasAbove(object))
+      found.emplace_back(canvas, std::vector<std::size_t>{});
+  }
+  if (found.size() > 1)
+    for (auto& [canvas, key] : found) key = HierarchyKey(canvas->gameObject());
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (a.first->sortOrder != b.first->sortOrder) return a.first->sortOrder < b.first->sortOrder;
+    return a.second < b.second;
+  });
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : FindObjectsOfType<Canvas>())
-    if (canvas->enabled() && !HasCanvasAbove(canvas->gameObject())) canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  canvases.reserve(found.size());
+  for (const auto& entry : found) canvases.push_back(entry.first);
   return canvases;
 }
 

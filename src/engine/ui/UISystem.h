@@ -9,10 +9,14 @@ class Canvas;
 /// The UI's per-frame work: fits the canvases to the Screen, runs the layout pass and
 /// routes Input's pointers (see EventSystem) in the Runtime's UI pointer slot, right
 /// after input. A Runtime routes pointers once a canvas has been enabled in it.
+/// Canvases register themselves while enabled and active, so finding them costs the
+/// number of canvases rather than a walk over every object.
 class UISystem {
  public:
-  /// Turns pointer routing on for the current Runtime (enabling a canvas does it).
-  static void EnsureRegistered();
+  /// Turns pointer routing on for the current Runtime and lists `canvas` (its OnEnable).
+  static void Register(Canvas& canvas);
+  /// Takes `canvas` off the list (its OnDisable and destructor).
+  static void Unregister(const Canvas& canvas);
   /// Fits every root canvas to the screen size and runs the layout pass on it.
   static void Refresh();
   /// The active, enabled canvases without a canvas above them, in drawing order.
