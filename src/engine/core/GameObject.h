@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -56,14 +57,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) result.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) result.push_back(t);
     return result;
   }
   /// Depth-first from this object; inactive objects only when includeInactive.
