@@ -1,13 +1,12 @@
-#include "dive/CameraMovement.h"
 #include "dive/DiveLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/media/Camera.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/FrameContents.h"
 #include "engine/ui/UIDrawList.h"
 #include "scenes/Catalogues.h"
+#include "scenes/DiveCamera.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -44,13 +43,7 @@ void BuildOurs(engine::Runtime& runtime, const game::DiveLevel& level) {
   const game::DivePlayer player = game::BuildDivePlayer(level);
   player.root->transform().SetPosition({0.0f, -20.0f, 0.0f});
   game::BuildDiveHud(level, player);
-  engine::GameObject& rig = engine::CreateGameObject("CameraRig");
-  engine::GameObject& lens = engine::CreateGameObject("MainCamera", &rig.transform());
-  lens.tag = engine::Camera::kMainCameraTag;
-  lens.AddComponent<engine::Camera>();
-  auto& follow = rig.AddComponent<game::CameraMovement>();
-  follow._target = &player.root->transform();
-  follow._offset = level._camera._offset;
+  game::BuildDiveCamera(level, player);
   runtime.EndBuild();
 }
 
