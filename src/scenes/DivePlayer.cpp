@@ -89,6 +89,21 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   bubbles.gravityModifier = -0.03f;
   bubbles.maxParticles = 30;
 
+  // A wake of bubbles off the flippers while turbo really pushes the diver.
+  GameObject& wakeObject = engine::CreateGameObject("TurboWake", &look);
+  wakeObject.transform().SetLocalPosition({0.0f, -1.0f, -0.05f});
+  wakeObject.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+  auto& wake = wakeObject.AddComponent<engine::ParticleSystem>();
+  wake.playOnAwake = false;
+  wake.sprite = "dive_bubble";
+  wake.startSize = 0.1f;
+  wake.startSpeed = 1.5f;
+  wake.startLifetime = 1.2f;
+  wake.rateOverTime = 18.0f;
+  wake.coneAngle = 30.0f;
+  wake.gravityModifier = -0.04f;
+  wake.maxParticles = 30;
+
   player.presenter = &root.AddComponent<PlayerPresenter>();
   player.movement = &root.AddComponent<PlayerMovement>();
   player.tank = &root.AddComponent<PlayerHydrogen>();
@@ -130,6 +145,11 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   viewer._meshRenderer = &model;
   viewer._right = &rightHand;
   viewer._left = &leftHand;
+
+  engine::Ref<engine::ParticleSystem> wakeRef = &wake;
+  movement._movementEvents._onSwitchTurbo.Bind(wakeRef, [wakeRef](bool pushing) {
+    pushing ? wakeRef->Play() : wakeRef->Stop();
+  }).Release();
 
   player.interactions->_movement = &movement;
   player.interactions->_viewer = &viewer;
