@@ -51,7 +51,8 @@ engine::Dropdown& GraphicsList(engine::Transform* parent, float y) {
   engine::Text& caption = Label("Caption", &object.transform(), {0.0f, 0.0f}, {500.0f, 74.0f}, 34.0f);
   caption.alignment = engine::Alignment::Center;
   list.captionText = &caption;
-  list.listColor = screen_colors::kWindow;
+  // Lighter than the window, so the open list stands out from what it covers.
+  list.listColor = engine::Color{0.07f, 0.27f, 0.38f, 1.0f};
   list.itemTextColor = engine::Color::white;
   list.selectedItemColor = screen_colors::kButton;
   return list;

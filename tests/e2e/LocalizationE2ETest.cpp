@@ -91,7 +91,7 @@ TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
     test::LeaveAtTheLadder(game);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI)) << lang;
     game.RunSeconds(1.0);
-    game.Tap(GameDriver::T("bar_close"));
+    game.Hold(GameDriver::T("bar_exit_hold"), 1.2);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;
     game.RunSeconds(1.0);
     EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{}) << lang;
@@ -136,6 +136,7 @@ TEST(UpgradeScreenE2ETest, TheThirdPurchaseOffersAFreeUpgradeThatCanBeTurnedDown
   std::erase(shown, ' ');
   EXPECT_EQ(shown, std::to_string(game::PlayerMoney::GetCurrency(game::Currency::Gold).Amount()));
   EXPECT_LT(game::PlayerMoney::GetCurrency(game::Currency::Gold).Amount(), 5000);
+  EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{});
 }
 
 TEST(SettingsE2ETest, TheHubsSettingsSwitchTheLanguageAndFrameRateForGood) {
