@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,10 +61,13 @@ TEST_F(BagE2ETest, TheCatchShowsOnTheScreenAndGoesIntoTheStockWhenTheDiverClimbs
   EXPECT_EQ(game::IngredientStorage::GetIngredientData(first).Amount, stockBefore + 1);
   EXPECT_EQ(game::IngredientStorage::GetIngredientData(first).MaxStarsAmount, 2);
 
-  // The next start reads the catch back from the saves.
+  // The next start reads the catch back from the saves (into a catalogue of its own).
+  const std::string key = first.SaveKey();
   game.Start();
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-  EXPECT_EQ(game::IngredientStorage::GetIngredientData(first).Amount, stockBefore + 1);
+  const auto records = game::PlayerData::Instance->FishData.value();
+  ASSERT_TRUE(records.count(key));
+  EXPECT_EQ(records.at(key).Amount, stockBefore + 1);
 }
 
 TEST_F(BagE2ETest, TheBagPanelPausesTheDiveAndThrowsAnEntryAway) {
@@ -83,6 +87,24 @@ TEST_F(BagE2ETest, TheBagPanelPausesTheDiveAndThrowsAnEntryAway) {
   game.RunFrames(2);
   EXPECT_FALSE(game.Find("Canvas/BagPanel")->activeSelf());
   EXPECT_FALSE(engine::PauseRequest::AnyActive());
+}
+
+TEST_F(BagE2ETest, AFullBagSlowsTheDiver) {
+  const auto distance = [&] {
+    const float start = test::DiverPosition(game).x;
+    test::Swim(game, {1.0f, 0.0f}, 1.5);
+    const float travelled = test::DiverPosition(game).x - start;
+    test::Swim(game, {-1.0f, 0.0f}, 1.5);  // back, to swim the same water again
+    game.RunSeconds(1.0);
+    return travelled;
+  };
+  const float empty = distance();
+  while (bag->TryAddIngredient(*fish[0], 2)) {
+  }
+  ASSERT_GT(bag->TotalWeight(), bag->MaxWeight() * 1.3f);
+  const float loaded = distance();
+  EXPECT_GT(empty, 1.0f);
+  EXPECT_LT(loaded, empty * 0.8f) << "empty " << empty << ", loaded " << loaded;
 }
 
 }  // namespace
