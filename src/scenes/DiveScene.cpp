@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
@@ -22,7 +23,6 @@ void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHu
   const DiveLevel::CutSceneSettings& settings = level._cutScene;
   engine::GameObject& object = engine::CreateGameObject("GameStartAnimation");
   auto& cut = object.AddComponent<GameStartAnimation>();
-  GameStartAnimation::SpawnPoint = SceneSwitcher::SpawnPoint();
   cut._animationDelay = settings._animationDelay;
   cut._animationTime = settings._animationTime;
   cut._startingPoints = settings._startingPoints;
@@ -78,6 +78,12 @@ void BuildDiveScene(GameSetup& setup) {
   });
   const DivePlayer player = BuildDivePlayer(level);
   const DiveHud hud = BuildDiveHud(level, player);
+  BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  // Whichever way the dive is left, the catch goes into the stock first.
+  engine::Ref<PlayerInventory> bag = player.inventory;
+  switcher._diveHandOver = [bag] {
+    if (bag) bag->SaveFish();
+  };
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 

@@ -4,13 +4,16 @@
 #include "engine/ui/Text.h"
 #include "scenes/InputPlayback.h"
 #include "engine/prefs/SaveLock.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
 #include "shell/BootErrorScreen.h"
+#include "shell/DayNames.h"
 #include "shell/InGameTimeManager.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/SceneIndexConsts.h"
 #include "shell/SceneSwitcher.h"
+#include "ui/GameStartAnimation.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +58,25 @@ TEST(ShellE2ETest, FirstStartWaitsForConsentThenDivesAtSpawnPointZero) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("PrivacyPolicyAgreed"), 1);
   ASSERT_TRUE(game::PlayerData::Instance);
   EXPECT_FALSE(game::PlayerData::Instance->TutorialFinished);
-  EXPECT_EQ(game::SceneSwitcher::SpawnPoint(), 0);
+  EXPECT_EQ(game::GameStartAnimation::SpawnPoint, 0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("fishing_count"), 1);
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_EQ(InGameTimeManager::GameDate(), engine::DateTime(2020, 6, 1));
   EXPECT_TRUE(game.Log().Contains("scene loaded: 2 Dive"));
+  ASSERT_FALSE(engine::Analytics::Events().empty());
+  EXPECT_EQ(engine::Analytics::Events().back().name, "location_visit");
+  EXPECT_EQ(engine::Analytics::Events().back().parameters.back().second, "1");
+}
+
+TEST(ShellE2ETest, DivesStartedInTheSecondLanguageAreCountedInTheRecord) {
+  GameDriver game;
+  game.WriteSaves([] {
+    engine::PlayerPrefs::SetInt("PrivacyPolicyAgreed", 1);
+    engine::PlayerPrefs::SetInt("Language", 1);
+  });
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  EXPECT_EQ(game::PlayerData::Instance->AchievementsData->DivesWithRLanguage, 1);
 }
 
 }  // namespace
@@ -90,6 +107,8 @@ TEST(ShellE2ETest, SecondStartOpensTheBoatWithoutThePanelShowing35PercentBeforeT
   EXPECT_EQ(progressAtRecordLoad, GameDriver::T("loading") + " 35%");
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_TRUE(game.Log().Contains("scene loaded: 1 Boat"));
+  // No new day began in this run: no calendar page.
+  EXPECT_FALSE(game.Find("Canvas/Calendar/Page")->activeInHierarchy());
 }
 
 TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
@@ -123,6 +142,13 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_EQ(InGameTimeManager::GameDate(), day.AddDays(1));
   EXPECT_TRUE(InGameTimeManager::DayChanged());
+  // The calendar turns to the new day's page.
+  ASSERT_TRUE(game.Find("Canvas/Calendar/Page"));
+  EXPECT_TRUE(game.Find("Canvas/Calendar/Page")->activeInHierarchy());
+  game.RunSeconds(1.0);
+  EXPECT_EQ(game.TextAt("Canvas/Calendar/Page/DateNumber"), std::to_string(day.AddDays(1).Day()));
+  EXPECT_EQ(game.TextAt("Canvas/Calendar/Page/DayOfWeek"),
+            game::FirstLetters(GameDriver::T(game::DayOfWeekKey(day.AddDays(1))), 3));
   // What a restart reads back.
   EXPECT_EQ(engine::PlayerPrefs::GetString("GameTime"), "Morning");
   EXPECT_EQ(engine::DateTime::TryParseIso(engine::PlayerPrefs::GetString("GameDate")), day.AddDays(1));
