@@ -1,10 +1,12 @@
 #include "scenes/DiveScene.h"
 
 #include "dive/CameraMovement.h"
+#include "dive/Fish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveFish.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -77,6 +79,11 @@ void BuildDiveScene(GameSetup& setup) {
     if (exit) exit->ExtractSafely();
   });
   const DivePlayer player = BuildDivePlayer(level);
+  std::vector<const Fish*> catalogue;
+  for (const Ingredient* ingredient : setup.catalogues->_ingredientsPreset.Ingredients()) {
+    if (const auto* fish = dynamic_cast<const Fish*>(ingredient)) catalogue.push_back(fish);
+  }
+  BuildDiveFish(level, catalogue, player.presenter);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
