@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
 #include "scenes/DiveFish.h"
 #include "scenes/DiveHud.h"
@@ -84,6 +85,12 @@ void BuildDiveScene(GameSetup& setup) {
   }
   BuildDiveFish(level, catalogue, player.presenter);
   const DiveHud hud = BuildDiveHud(level, player);
+  BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  // Whichever way the dive is left, the catch goes into the stock first.
+  engine::Ref<PlayerInventory> bag = player.inventory;
+  switcher._diveHandOver = [bag] {
+    if (bag) bag->SaveFish();
+  };
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 
