@@ -4,6 +4,8 @@
 #include "dive/Fish.h"
 #include "dive/FishMovement.h"
 #include "dive/FishPart.h"
+#include "dive/HarpoonSpear.h"
+#include "dive/PlayerHarpoon.h"
 #include "dive/PlayerPresenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -105,10 +107,15 @@ engine::Transform* FishPresenter::Graphics() const { return _graphics ? &_graphi
 
 float FishPresenter::NeededForce() const { return _fish ? _fish->NeededForce() : 0.0f; }
 
-float FishPresenter::SpearReach() const { return kDefaultSpearReach; }
+float FishPresenter::SpearReach() const {
+  const HarpoonSpear* spear = _player ? _player->GetHarpoonSpear() : nullptr;
+  return spear ? spear->_maxDistance : kDefaultSpearReach;
+}
 
 engine::Vector2 FishPresenter::GunPosition() const {
-  const engine::Vector3 p = _player ? _player->transform().position() : transform().position();
+  const PlayerHarpoon* gun = _player ? _player->GetPlayerHarpoon() : nullptr;
+  const engine::Transform* at = gun && gun->FiringPoint() ? gun->FiringPoint() : nullptr;
+  const engine::Vector3 p = at ? at->position() : _player ? _player->transform().position() : transform().position();
   return {p.x, p.y};
 }
 

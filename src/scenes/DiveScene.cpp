@@ -8,6 +8,7 @@
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
 #include "scenes/DiveFish.h"
+#include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -20,6 +21,17 @@ namespace {
 
 // Seconds between the tank running dry and leaving the dive, so the player sees it happen.
 constexpr float kOutOfAirDelay = 1.0f;
+
+void BindHarpoonControls(const DiveHarpoon& harpoon, const DiveHud& hud) {
+  engine::Ref<PlayerHarpoon> gun = harpoon.gun;
+  engine::Ref<HarpoonRotator> rotator = harpoon.rotator;
+  hud.keyboard->_harpoon = gun;
+  hud.keyboard->_rotator = rotator;
+  hud.fireButton->onClick.Bind(gun, [gun] { gun->Fire(); }).Release();
+  hud.joystick->_events._onMove.Bind(rotator, &HarpoonRotator::OnJoystickMove).Release();
+  engine::Ref<KnifeButton> use = hud.useButton;
+  gun->_harpoonEvents._onStateChange.Bind(use, [use](SpearState state) { use->OnStateChange(state); }).Release();
+}
 
 void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHud& hud, const DiveWorld& world) {
   const DiveLevel::CutSceneSettings& settings = level._cutScene;
@@ -84,6 +96,7 @@ void BuildDiveScene(GameSetup& setup) {
     if (const auto* fish = dynamic_cast<const Fish*>(ingredient)) catalogue.push_back(fish);
   }
   BuildDiveFish(level, catalogue, player.presenter);
+  const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
   // Whichever way the dive is left, the catch goes into the stock first.
@@ -91,6 +104,7 @@ void BuildDiveScene(GameSetup& setup) {
   switcher._diveHandOver = [bag] {
     if (bag) bag->SaveFish();
   };
+  BindHarpoonControls(harpoon, hud);
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 
