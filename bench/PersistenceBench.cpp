@@ -7,10 +7,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "shell/CatalogueFixture.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataJson.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataJson.h"
 #include "shell/PlayerDataLoading.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

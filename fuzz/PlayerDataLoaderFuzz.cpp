@@ -6,10 +6,10 @@
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/CatalogueFixture.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
 #include "shell/PlayerDataLoading.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <memory>
 

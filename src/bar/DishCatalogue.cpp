@@ -1,9 +1,11 @@
 #include "bar/DishCatalogue.h"
 
+#include "bar/Dish.h"
 #include "bar/DishPricing.h"
+#include "bar/Ingredient.h"
 #include "bar/IngredientsPreset.h"
 #include "engine/core/ProcessWide.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <memory>
 
@@ -45,7 +47,15 @@ void DishCatalogue::Set(const game::Dish& dish, const DishStorageData& data) {
 }
 
 bool DishCatalogue::GetDiscovered(const game::Dish& dish) const {
-  return game::GetDiscovered(dish, PlayerData::Instance->FishData.value());
+  return GetDiscovered(dish, PlayerData::Instance->FishData.value());
+}
+
+bool DishCatalogue::GetDiscovered(const game::Dish& dish, const std::map<std::string, IngredientStorageData>& fishData) {
+  for (const Dish::IngredientCount& line : dish.Receip()) {
+    const auto record = fishData.find(line.Ingredient()->SaveKey());
+    if (record == fishData.end() || record->second.TotalCaught == 0) return false;
+  }
+  return true;
 }
 
 std::int32_t DishCatalogue::GetBuyCost(const game::Dish& dish) const { return GetBuyCost(dish, (*this)[dish].Level); }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "bar/DishStorageData.h"
+#include "record/DishStorageData.h"
+#include "record/IngredientStorageData.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -36,6 +39,9 @@ class DishCatalogue {
 
   /// True when every recipe ingredient has been received at least once (spent or not).
   bool GetDiscovered(const game::Dish& dish) const;
+  /// True when every ingredient of `dish`'s recipe has a stock record in `fishData` with
+  /// TotalCaught other than 0; an empty recipe is always discovered.
+  static bool GetDiscovered(const game::Dish& dish, const std::map<std::string, IngredientStorageData>& fishData);
   /// The sale price at the stored level.
   std::int32_t GetBuyCost(const game::Dish& dish) const;
   /// The sale price at `level`.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bar/DishCatalogue.h"
-#include "bar/DishStorageData.h"
+#include "record/DishStorageData.h"
 #include "bar/MenueEntry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Ref.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <algorithm>
 #include <optional>

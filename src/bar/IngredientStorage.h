@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bar/Dish.h"
-#include "bar/IngredientStorageData.h"
+#include "record/IngredientStorageData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 

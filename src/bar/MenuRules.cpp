@@ -1,7 +1,7 @@
 #include "bar/MenuRules.h"
 
 #include "bar/Dish.h"
-#include "bar/DishStorageData.h"
+#include "record/DishStorageData.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <array>
 

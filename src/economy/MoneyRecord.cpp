@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "economy/Shop.h"
 
 #include "economy/PlayerMoney.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <cstddef>
 

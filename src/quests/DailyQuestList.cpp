@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "quests/QuestsSystem.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <fmt/format.h>
 

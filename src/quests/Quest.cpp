@@ -4,7 +4,7 @@
 #include "quests/QuestList.h"
 #include "quests/QuestsSystem.h"
 #include "quests/SequenceQuestList.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 #include "ui/LabelLocalization.h"
 
 #include <fmt/format.h>

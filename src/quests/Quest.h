@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "quests/QuestCompletedCondition.h"
-#include "quests/QuestStatus.h"
+#include "record/QuestStatus.h"
 
 #include <cstdint>
 #include <string>

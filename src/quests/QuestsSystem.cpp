@@ -11,8 +11,8 @@
 #include "quests/DailyRenewal.h"
 #include "quests/QuestLibrary.h"
 #include "quests/SequenceQuestList.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <algorithm>
 #include <map>

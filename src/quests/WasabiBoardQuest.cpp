@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "quests/QuestRewards.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "ui/LabelLocalization.h"
 
 namespace game {

@@ -1,11 +1,12 @@
 #include "rewards/ChestLoot.h"
 
+#include "bar/Ingredient.h"
 #include "bar/IngredientStorage.h"
 #include "economy/PlayerMoney.h"
 #include "engine/core/Log.h"
 #include "rewards/SkinsSystem.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <array>
 

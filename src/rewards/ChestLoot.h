@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/Chest.h"
+#include "record/Chest.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "bar/Ingredient.h"
 #include "engine/core/Random.h"
 #include "rewards/SkinsSystem.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <algorithm>
 

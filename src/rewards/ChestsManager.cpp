@@ -10,8 +10,8 @@
 #include "engine/ui/UITweens.h"
 #include "rewards/ChestLoot.h"
 #include "rewards/SkinsSystem.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 namespace game {
 namespace {

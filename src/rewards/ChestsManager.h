@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
-#include "rewards/Chest.h"
+#include "record/Chest.h"
 #include "rewards/ChestLootView.h"
 
 #include <array>

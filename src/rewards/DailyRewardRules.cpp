@@ -5,8 +5,8 @@
 #include "economy/StatText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <algorithm>
 

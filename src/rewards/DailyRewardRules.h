@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "rewards/DailyRewardData.h"
+#include "record/DailyRewardData.h"
 
 #include <cstdint>
 

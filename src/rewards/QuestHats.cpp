@@ -6,7 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/SkinsSystem.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <algorithm>
 #include <vector>

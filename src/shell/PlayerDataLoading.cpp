@@ -10,9 +10,9 @@
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "shell/PlayerDataJson.h"
+#include "record/PlayerDataJson.h"
 #include "shell/PlayerDataLoadError.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 
 #include <fmt/format.h>
 
@@ -99,7 +99,7 @@ void MergeDishes(PlayerData& data, const IngredientsPreset& catalogue) {
     const std::string key = dish->SaveKey();
     const auto stored = records.find(key);
     if (stored == records.end()) {
-      const bool discovered = GetDiscovered(*dish, *data.FishData);
+      const bool discovered = DishCatalogue::GetDiscovered(*dish, *data.FishData);
       records.insert_or_assign(key, DishStorageData(dish, 0, 0, dish->_unlocked, discovered, false));
     } else {
       const DishStorageData& old = stored->second;

@@ -2,7 +2,7 @@
 
 #include "bar/FoodFixture.h"
 #include "bar/IngredientStorage.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "bar/IngredientsPreset.h"
 #include "dive/Fish.h"
 #include "shell/CatalogueFixture.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoading.h"
 #include "support/RuntimeFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "bar/FoodFixture.h"
 #include "engine/core/GameObject.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/CatalogueFixture.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataJson.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataJson.h"
 #include "shell/PlayerDataLoadError.h"
 #include "shell/PlayerDataLoading.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/PlayerDataJson.h"
+#include "record/PlayerDataJson.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "shell/PlayerDataJson.h"
+#include "record/PlayerDataJson.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 #include "engine/core/ProcessWide.h"
 

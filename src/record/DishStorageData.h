@@ -1,15 +1,11 @@
 #pragma once
 
-#include "bar/Dish.h"
-#include "bar/Ingredient.h"
-#include "bar/IngredientStorageData.h"
-
 #include <algorithm>
 #include <cstdint>
-#include <map>
-#include <string>
 
 namespace game {
+
+class Dish;
 
 /// The player's progress with one catalogue dish, kept in PlayerData::DishData under the
 /// dish's SaveKey(). A value: every change builds a new record and writes it back.
@@ -37,15 +33,5 @@ struct DishStorageData {
   /// Discovered and not yet looked at in the menu book.
   bool IsNew = false;
 };
-
-/// True when every ingredient of `dish`'s recipe has a stock record in `fishData` with
-/// TotalCaught other than 0; an empty recipe is always discovered.
-inline bool GetDiscovered(const Dish& dish, const std::map<std::string, IngredientStorageData>& fishData) {
-  for (const Dish::IngredientCount& line : dish.Receip()) {
-    const auto record = fishData.find(line.Ingredient()->SaveKey());
-    if (record == fishData.end() || record->second.TotalCaught == 0) return false;
-  }
-  return true;
-}
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
-#include "shell/PlayerData.h"
+#include "record/PlayerData.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/TempDirectory.h"
 #include "shell/CatalogueFixture.h"
-#include "shell/PlayerData.h"
-#include "shell/PlayerDataJson.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataJson.h"
 #include "shell/PlayerDataLoadError.h"
 #include "shell/PlayerDataLoader.h"
 #include "shell/PlayerDataLoading.h"
-#include "shell/PlayerDataSaver.h"
+#include "record/PlayerDataSaver.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bar/DishStorageData.h"
-#include "bar/IngredientStorageData.h"
-#include "bar/SushiResult.h"
-#include "quests/QuestStatus.h"
-#include "rewards/Chest.h"
-#include "rewards/DailyRewardData.h"
-#include "shell/AchievementsData.h"
+#include "record/DishStorageData.h"
+#include "record/IngredientStorageData.h"
+#include "record/SushiResult.h"
+#include "record/QuestStatus.h"
+#include "record/Chest.h"
+#include "record/DailyRewardData.h"
+#include "record/AchievementsData.h"
 
 #include <cstdint>
 #include <map>
