@@ -1,5 +1,6 @@
 #include "quests/DailyQuestList.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "quests/QuestsSystem.h"
 #include "record/PlayerData.h"
@@ -79,8 +80,10 @@ void DailyQuestList::StartQuest(Quest& quest) {
 
 Chest DailyQuestList::GetChest(const Quest& quest) const {
   const auto found = _chestMap.find(&quest);
-  if (found == _chestMap.end()) throw std::logic_error(fmt::format("quest {} of {} is not one of today's", quest.Id(), _name));
-  return found->second->Produce();
+  if (found != _chestMap.end()) return found->second->Produce();
+  // Started outside the renewal (a developer or a test): pay it as the next slot.
+  engine::Log::Warning("Quest {} of {} is not one of today's; paid with the next slot's chest", quest.Id(), _name);
+  return SlotTemplate(_todayQuests.size()).Produce();
 }
 
 }  // namespace game

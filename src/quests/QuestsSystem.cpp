@@ -74,7 +74,7 @@ void QuestsSystem::Init() {
 }
 
 void QuestsSystem::OnDestroy() {
-  if (Shared().instance.Get() != this && Shared().instance) return;
+  if (!_initialised) return;
   for (Quest* quest : _activeQuests) {
     quest->Disable();
     MarkEnabled(*quest, false);
