@@ -41,7 +41,9 @@ void Hide(const engine::Ref<engine::GameObject>& object) {
 
 engine::Task<void> OpenLater(engine::Ref<ChestsManager> screen, int delayMs) {
   co_await engine::Delay(delayMs);
-  if (screen) screen->Open();
+  if (!screen) co_return;
+  screen->AllowOpening();
+  screen->Open();
 }
 
 }  // namespace
@@ -125,7 +127,10 @@ void ChestsManager::ShowChest(const Chest& chest, bool isVideoOpen) {
   Hide(_skipButton);
   Hide(_layout);
 
-  if (!_chest) return;
+  if (!_chest) {
+    _canOpen = true;
+    return;
+  }
   engine::Transform& body = _chest->transform();
   engine::Tweens::Kill(body);
   body.SetLocalScale(engine::Vector3(1, 1, 1));
@@ -145,7 +150,7 @@ void ChestsManager::Open(int delayMs) {
 }
 
 void ChestsManager::Open() {
-  if (!_currentChest) return;
+  if (!_canOpen || !_currentChest) return;
   ReceiveLoot(*_currentChest);
   RenderLoot(*_currentChest);
   _canOpen = false;

@@ -58,6 +58,8 @@ class ChestsManager : public engine::Behaviour {
   void ShowVideo();
 
   bool IsShown() const;
+  /// Lets the next Open() through (the delayed opening).
+  void AllowOpening() { _canOpen = _currentChest.has_value(); }
   bool CanOpen() const { return _canOpen; }
   bool CanClose() const { return _canClose; }
   const std::optional<Chest>& CurrentChest() const { return _currentChest; }
