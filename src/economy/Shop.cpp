@@ -13,12 +13,14 @@ void Shop::TryPurchaseCoins(int typeId) {
   const ExchangeOffer offer = _exchangeRate[static_cast<std::size_t>(typeId)];
   if (!PlayerMoney::TryTakeMoney(Currency::Gems, offer.gems)) return;
   PlayerMoney::AddMoney(Currency::Gold, offer.gold, true);
-  if (!PlayerData::Instance) return;
-  if (!PlayerData::Instance->AchievementsData) PlayerData::Instance->AchievementsData.emplace();
-  if (!PlayerData::Instance->AchievementsData->BoughtGoldForCrystals) {
-    PlayerData::Instance->AchievementsData->BoughtGoldForCrystals = true;
-    PlayerDataSaver::Save();
+  if (PlayerData::Instance) {
+    if (!PlayerData::Instance->AchievementsData) PlayerData::Instance->AchievementsData.emplace();
+    if (!PlayerData::Instance->AchievementsData->BoughtGoldForCrystals) {
+      PlayerData::Instance->AchievementsData->BoughtGoldForCrystals = true;
+      PlayerDataSaver::Save();
+    }
   }
+  OnGoldBought.Invoke();
 }
 
 }  // namespace game

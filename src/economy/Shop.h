@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 #include "economy/ExchangeOffer.h"
 
@@ -19,6 +20,9 @@ class Shop : public engine::Behaviour {
   /// fall short the gems panel opens and nothing changes. An index with no offer does
   /// nothing. Bound to the exchange buttons.
   void TryPurchaseCoins(int typeId);
+
+  /// Raised after every exchange that went through; the hat achievements follow it.
+  inline static engine::StaticEvent<> OnGoldBought;
 };
 
 }  // namespace game
