@@ -12,14 +12,14 @@
 #include "engine/media/Screen.h"
 #include "engine/media/SpriteTable.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/SaveDirectory.h"
-#include "engine/prefs/SaveLock.h"
 #include "engine/render/InputTranslator.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlSystem.h"
 #include "engine/render/Window.h"
+#include "engine/services/Application.h"
+#include "ui/InstallLocalization.h"
 
 #include <SDL.h>
 
@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kDefaultHeadlessFps = 60;
 constexpr double kDefaultHeadlessSeconds = 3.0;
-constexpr const char* kGalleryScreenshot = "gallery.png";
+constexpr const char* kFallbackScreenshot = "reefbar.png";
 
 }  // namespace
 
@@ -43,19 +43,24 @@ App::App(AppSettings settings, std::filesystem::path executable)
 }
 
 bool App::Boot(engine::Runtime& runtime) {
+  if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
+  if (!_settings.gallery && !_settings.screens) {
+    game::GameBootOptions options;
+    if (!_settings.saveDir.empty()) options.saveDir = std::filesystem::path(_settings.saveDir);
+    options.dataDir = _dataDir;
+    options.writeUnknownPhrases = _settings.writeUnknownPhrases;
+    _game = std::make_unique<game::GameBoot>(std::move(options));
+    _game->Start(runtime);
+    return true;
+  }
+  // The developer scenes never touch the player's saves.
+  engine::PlayerPrefs::UseInMemory();
   try {
-    const auto saveDir = _settings.saveDir.empty() ? std::nullopt
-                                                   : std::optional<std::filesystem::path>(_settings.saveDir);
-    engine::PlayerPrefs::Open(engine::SaveDirectory::Resolve(saveDir));
-  } catch (const engine::SaveDirectoryLockedError& error) {
+    game::InstallLocalization(_dataDir, _settings.writeUnknownPhrases);
+  } catch (const engine::DataError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Reef Bar cannot open its saves: %s\n", error.what());
-    return false;
   }
-  if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
-  if (_settings.fps) engine::QualitySettings::SetTargetFrameRate(*_settings.fps);
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));
@@ -75,7 +80,6 @@ bool App::Boot(engine::Runtime& runtime) {
     runtime.LoadSceneNow(0);
     return true;
   }
-  // The gallery is what plays until the game has a loading scene.
   const std::vector<std::string> names = _spriteNames;
   engine::SceneManager::Register(0, "Gallery", [names](engine::Scene&) { BuildGalleryScene(names); });
   runtime.LoadSceneNow(0);
@@ -114,7 +118,7 @@ int App::RunHeadless() {
     return true;
   };
   if (wantsShot && _settings.screenshotAt <= 0.0 && !takeShot()) return 1;
-  while (!done() || (wantsShot && !shot)) {
+  while ((!done() || (wantsShot && !shot)) && !engine::Application::QuitRequested()) {
     runtime.Step(dt);
     ++frames;
     seconds += dt;
@@ -163,7 +167,7 @@ int App::RunWindow() {
         fitScreen();
       input.Translate(event);
     }
-    if (!running) break;
+    if (!running || engine::Application::QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
     previous = now;
@@ -200,12 +204,12 @@ int App::Run() {
     const int code = RunWindow();
     if (code >= 0) return code;
   }
-  const std::filesystem::path shot = std::filesystem::current_path() / kGalleryScreenshot;
+  const std::filesystem::path shot = std::filesystem::current_path() / kFallbackScreenshot;
   std::printf(
       "Reef Bar needs a display for its window (set DISPLAY, or run under Xvfb).\n"
       "Without one it runs headless, e.g.:\n"
-      "  reefbar --headless --gallery --screenshot gallery.png --at 1\n"
-      "Writing a gallery screenshot to %s now.\n",
+      "  reefbar --headless --screenshot reefbar.png --at 1\n"
+      "Writing a screenshot of the game to %s now.\n",
       shot.string().c_str());
   _settings.headless = true;
   if (_settings.screenshot.empty()) _settings.screenshot = shot.string();

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "scenes/Catalogues.h"
+#include "scenes/GameBoot.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,8 @@ class App {
   std::vector<std::string> _spriteNames;
   /// The designer data of the screens scene; outlives the Runtime that shows it.
   std::unique_ptr<game::Catalogues> _catalogues;
+  /// The game itself (the default); outlives the Runtime that plays it.
+  std::unique_ptr<game::GameBoot> _game;
 };
 
 }  // namespace app

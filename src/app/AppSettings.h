@@ -28,6 +28,8 @@ struct AppSettings {
   bool gallery = false;
   /// Open the developer scene of the wallet and upgrade screens instead.
   bool screens = false;
+  /// Log the translation keys the table lacks, as an XML skeleton, when the game quits.
+  bool writeUnknownPhrases = false;
   /// Debug: write the window's own frame at `screenshotAt` seconds (checks the real window).
   std::string windowCapture;
 };

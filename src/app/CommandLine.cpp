@@ -42,6 +42,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppSettin
       });
   cli.add_flag("--gallery", settings.gallery, "Open the developer gallery of sprites and UI elements");
   cli.add_flag("--screens", settings.screens, "Open the developer scene of the wallet and upgrade screens");
+  cli.add_flag("--unknown-phrases", settings.writeUnknownPhrases,
+               "Log the texts missing from the translation table as an XML skeleton at quit");
   cli.add_option("--window-capture", settings.windowCapture,
                  "Debug: write the window's own frame at --at seconds to this PNG file");
   try {

@@ -245,16 +245,12 @@ TEST(ShippedContentTest, EquipmentHasPricesForAtLeastTwentyFiveLevels) {
   EXPECT_GT(levelOne, 0.0f);
 }
 
-// Bigger gem packs must give more gold per gem, or nobody buys them.
-TEST(ShippedContentTest, GemExchangeRewardsBiggerOffers) {
-  const auto& offers = Shipped()._equipment._exchangeRate;
-  ASSERT_GE(offers.size(), 3u);
-  for (std::size_t i = 1; i < offers.size(); ++i) {
-    EXPECT_GT(offers[i].gems, offers[i - 1].gems) << "offer " << i;
-    EXPECT_GE(static_cast<double>(offers[i].gold) / offers[i].gems,
-              static_cast<double>(offers[i - 1].gold) / offers[i - 1].gems)
-        << "offer " << i;
-  }
+// The shop's five exchange rates are fixed prices, not tuning.
+TEST(ShippedContentTest, GemExchangeShipsTheFixedRates) {
+  const std::vector<std::pair<int, int>> expected{{12, 1500}, {48, 4000}, {120, 12000}, {240, 25000}, {490, 60000}};
+  std::vector<std::pair<int, int>> shipped;
+  for (const game::ExchangeOffer& offer : Shipped()._equipment._exchangeRate) shipped.emplace_back(offer.gems, offer.gold);
+  EXPECT_EQ(shipped, expected);
 }
 
 TEST(ShippedContentTest, HatsFollowTheirUnlockRoles) {

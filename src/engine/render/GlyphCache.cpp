@@ -125,15 +125,27 @@ SurfacePtr CropToSquare(const SDL_Surface* source) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer, FontFiles files) : _renderer(renderer), _files(std::move(files)) {}
+GlyphCache::GlyphCache(SDL_Renderer* renderer, FontFiles files)
+    : _renderer(renderer), _files(std::move(files)), _textFile(_files.text) {}
+
+bool GlyphCache::UseTextFont(const std::string& file) {
+  const std::string& wanted = file.empty() ? _files.text : file;
+  if (wanted == _textFile) return false;
+  _textFile = wanted;
+  _textFonts.clear();
+  _textFontMissing = false;
+  _textFontHas.clear();
+  _textures.clear();
+  return true;
+}
 
 TTF_Font* GlyphCache::TextFont(int pixelSize) {
   const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   if (auto found = _textFonts.find(size); found != _textFonts.end()) return found->second.get();
   if (_textFontMissing) return nullptr;
-  FontPtr font(TTF_OpenFont(_files.text.c_str(), size));
+  FontPtr font(TTF_OpenFont(_textFile.c_str(), size));
   if (!font) {
-    Log::Error("Text font {} does not open: {}", _files.text, TTF_GetError());
+    Log::Error("Text font {} does not open: {}", _textFile, TTF_GetError());
     _textFontMissing = true;
     return nullptr;
   }

@@ -51,6 +51,9 @@ class GlyphCache {
   /// rebuild). Call between frames only: glyphs handed out before are gone.
   void Trim();
   static constexpr std::size_t kMaxTextures = 4096;
+  /// Draws text from `file` from now on (empty: the default text font); true when that
+  /// changed the font, which drops every text image and measure made so far.
+  bool UseTextFont(const std::string& file);
 
  private:
   TTF_Font* TextFont(int pixelSize);
@@ -65,6 +68,8 @@ class GlyphCache {
 
   SDL_Renderer* _renderer;
   FontFiles _files;
+  /// The text font in use: the language's, or _files.text.
+  std::string _textFile;
   std::map<int, FontPtr> _textFonts;
   FontPtr _emojiFont;
   bool _textFontMissing = false;

@@ -37,6 +37,15 @@ std::optional<Key> InputTranslator::MapKey(SDL_Scancode scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
       return Key::Enter;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+      return Key::Shift;
+    case SDL_SCANCODE_E:
+      return Key::E;
+    case SDL_SCANCODE_Q:
+      return Key::Q;
+    case SDL_SCANCODE_F1:
+      return Key::F1;
     default:
       return std::nullopt;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "engine/media/Camera.h"
 #include "engine/media/QualitySettings.h"
 #include "engine/media/Screen.h"
@@ -79,6 +80,8 @@ void Renderer::DrawVignettes(PixelSize output) {
 
 void Renderer::DrawFrame() {
   _glyphs.Trim();
+  // Each language names its font; a change redraws every text in the new one.
+  if (_glyphs.UseTextFont(Localization::FontFile())) _texts.Clear();
   PixelSize output;
   SDL_GetRendererOutputSize(_target, &output.width, &output.height);
   SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);

@@ -27,6 +27,8 @@ class TextRenderer {
             Color color);
   /// Forgets the layouts of texts not drawn since the last call (once per frame).
   void EndFrame();
+  /// Forgets every layout (the text font changed).
+  void Clear() { _layouts.clear(); }
 
  private:
   struct Cached {

@@ -101,9 +101,11 @@ TEST_F(InputTranslatorTest, KeysMapByPosition) {
   } cases[] = {{SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_W, Key::Up},       {SDL_SCANCODE_DOWN, Key::Down},
                {SDL_SCANCODE_S, Key::Down},      {SDL_SCANCODE_LEFT, Key::Left},  {SDL_SCANCODE_A, Key::Left},
                {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_D, Key::Right},    {SDL_SCANCODE_ESCAPE, Key::Escape},
-               {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter}};
+               {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter},
+               {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_E, Key::E},  {SDL_SCANCODE_Q, Key::Q},
+               {SDL_SCANCODE_F1, Key::F1}};
   for (const auto& c : cases) EXPECT_EQ(engine::InputTranslator::MapKey(c.scancode), c.key) << c.scancode;
-  EXPECT_EQ(engine::InputTranslator::MapKey(SDL_SCANCODE_Q), std::nullopt);
+  EXPECT_EQ(engine::InputTranslator::MapKey(SDL_SCANCODE_Z), std::nullopt);
 }
 
 TEST_F(InputTranslatorTest, WasdFeedTheVirtualStickAndRepeatsDoNotRetrigger) {

@@ -1,0 +1,23 @@
+#include "dive/DiveStats.h"
+
+#include "economy/PlayerEquipment.h"
+
+namespace game {
+
+namespace {
+
+float ValueOr(EquipmentType type, float fallback) {
+  return PlayerEquipment::HasStat(type) ? PlayerEquipment::GetFullValue(type) : fallback;
+}
+
+}  // namespace
+
+float TankCapacity() { return ValueOr(EquipmentType::AirTank, 30.0f); }
+
+float RatedDepth() { return ValueOr(EquipmentType::DivingSuit, 20.0f); }
+
+bool KnifeOwned() {
+  return PlayerEquipment::HasStat(EquipmentType::Knife) && PlayerEquipment::GetStat(EquipmentType::Knife).Level() > 0;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+// The equipment values the dive reads, with buffs. Without a stat table (a bare test
+// scene) they fall back to the catalogue's level-1 values.
+
+/// The tank's size in oxygen units (the AirTank stat).
+float TankCapacity();
+/// The depth the suit is rated for, in world units (the DivingSuit stat).
+float RatedDepth();
+/// Whether the player owns a knife (Knife level above 0).
+bool KnifeOwned();
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "dive/KnifeButton.h"
+
+#include "dive/DiveStats.h"
+#include "engine/ui/UITweens.h"
+
+namespace game {
+
+namespace {
+
+// The busy face fills over the hold's default length.
+constexpr float kBusySeconds = 2.5f;
+
+}  // namespace
+
+void KnifeButton::Invoke() {
+  if (_interactions) _interactions->Interact(_knifeButton);
+}
+
+void KnifeButton::OnInteractableChange(WaterInteractable* object) {
+  if (_knifeIcon) _knifeIcon->SetActive(object == nullptr);
+  if (_EIcon) _EIcon->SetActive(object != nullptr);
+}
+
+void KnifeButton::ShowFor(bool idle) {
+  if (_body) _body->SetActive(idle && KnifeOwned());
+}
+
+void KnifeButton::OnStateChange(PlayerMovement::State state) { ShowFor(state == PlayerMovement::State::Movement); }
+
+void KnifeButton::OnStateChange(SpearState state) { ShowFor(state == SpearState::Idle); }
+
+void KnifeButton::OnWaitingChange(bool free) {
+  if (_waiting) _waiting->SetActive(!free);
+  if (_default) _default->SetActive(free);
+  for (auto* fill : {_fill.Get(), _fill2.Get()}) {
+    if (!fill) continue;
+    fill->SetFillAmount(0.0f);
+    if (free) continue;
+    engine::Ref<engine::GameObject> waiting = _waiting;
+    engine::Ref<engine::GameObject> idle = _default;
+    engine::UITweens::FillAmount(*fill, 1.0f, kBusySeconds).OnComplete([waiting, idle] {
+      if (waiting) waiting->SetActive(false);
+      if (idle) idle->SetActive(true);
+    });
+  }
+}
+
+}  // namespace game

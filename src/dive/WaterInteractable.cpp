@@ -1,0 +1,42 @@
+#include "dive/WaterInteractable.h"
+
+#include "dive/PlayerWaterInteractions.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace game {
+
+namespace {
+
+// The player's interactions sit on its root, which carries the body of its collider.
+PlayerWaterInteractions* PlayerOf(engine::Collider2D* other) {
+  if (!other) return nullptr;
+  if (auto* own = other->GetComponent<PlayerWaterInteractions>()) return own;
+  if (engine::Rigidbody2D* body = other->attachedRigidbody()) return body->GetComponent<PlayerWaterInteractions>();
+  return nullptr;
+}
+
+}  // namespace
+
+void WaterInteractable::Interact() {
+  if (!Interactable()) return;
+  InteractAction();
+  _onInteraction.Invoke();
+}
+
+void WaterInteractable::OnTriggerEnter2D(engine::Collider2D* other) {
+  PlayerWaterInteractions* player = PlayerOf(other);
+  if (!player) return;
+  _interactions = player;
+  player->SetInteractable(*this);
+}
+
+void WaterInteractable::OnTriggerExit2D(engine::Collider2D* other) {
+  PlayerWaterInteractions* player = PlayerOf(other);
+  if (!player) return;
+  _interactions = nullptr;
+  player->RemoveInteractable(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "scenes/GameBoot.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/DataError.h"
+#include "engine/media/SpriteTable.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDirectory.h"
+#include "scenes/SceneRegistry.h"
+#include "ui/InstallLocalization.h"
+#include "shell/SceneIndexConsts.h"
+
+#include <exception>
+#include <string>
+
+namespace game {
+
+GameBoot::GameBoot(GameBootOptions options) : _options(std::move(options)) {}
+GameBoot::~GameBoot() = default;
+
+void GameBoot::Start(engine::Runtime& runtime) {
+  _setup = {};
+  try {
+    engine::PlayerPrefs::Open(engine::SaveDirectory::Resolve(_options.saveDir));
+  } catch (const std::exception& error) {
+    // Nothing is moved or rewritten: the files stay as they are for the next try.
+    engine::Log::Error("The saves could not be opened: {}", error.what());
+    _setup.bootProblem = std::string("Your saved game could not be opened: ") + error.what() +
+                         "\nNothing was changed. Close other copies of the game or free the folder, then start again.";
+  }
+  if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
+  try {
+    InstallLocalization(_options.dataDir, _options.writeUnknownPhrases);
+  } catch (const engine::DataError& error) {
+    engine::Log::Error("{}", error.what());
+    if (!_setup.bootProblem)
+      _setup.bootProblem = std::string("The game's data is broken, so it cannot start:\n") + error.what();
+  }
+
+  try {
+    engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(_options.dataDir / "sprites.json"));
+  } catch (const std::exception& error) {
+    engine::Log::Error("No sprite table ({}): sprites draw nothing.", error.what());
+  }
+  if (!_setup.bootProblem) {
+    try {
+      _catalogues = std::make_unique<Catalogues>(Catalogues::Load(_options.dataDir));
+      _setup.catalogues = _catalogues.get();
+    } catch (const engine::DataError& error) {
+      engine::Log::Error("{}", error.what());
+      _setup.bootProblem = std::string("The game's data is broken, so it cannot start:\n") + error.what();
+    }
+  }
+  SceneRegistry::Register(_setup);
+  runtime.LoadSceneNow(SceneIndexConsts::LOADING);
+}
+
+}  // namespace game
