@@ -6,6 +6,7 @@
 #include "quests/IQuestNotifications.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -21,8 +22,8 @@ class NotificationsSingleton : public engine::Behaviour, public IQuestNotificati
 
   static constexpr const char* kChannelId = "quests";
 
-  /// The notification service; set before Init, not owned.
-  engine::INotificationService* _service = nullptr;
+  /// The notification service; set before Init.
+  std::shared_ptr<engine::INotificationService> _service;
   /// Tried first for each due reminder (the desktop); when it returns false or is unset,
   /// `_toast` shows it in the game.
   Presenter _desktop;

@@ -29,7 +29,7 @@ class NotificationsTest : public test::QuestsTest {
   game::NotificationsSingleton& StartNotifications(engine::INotificationService& on) {
     engine::GameObject& object = engine::CreateGameObject("Notifications");
     auto& notifications = object.AddComponent<game::NotificationsSingleton>();
-    notifications._service = &on;
+    notifications._service = std::shared_ptr<engine::INotificationService>(&on, [](engine::INotificationService*) {});
     notifications._toast = [this](const engine::ScheduledNotification& n) { toasts.push_back(n.LargeIcon); };
     notifications.Init();
     return notifications;
