@@ -1,10 +1,9 @@
 #include "economy/NotEnoughCurrency.h"
 
 #include "engine/core/ProcessWide.h"
-#include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
 
 #include <map>
+#include <string>
 
 namespace game {
 
@@ -29,27 +28,20 @@ NotEnoughCurrency* NotEnoughCurrency::Registered(Currency currency) {
 
 void NotEnoughCurrency::Open() {
   if (_parent) _parent->SetActive(true);
-  // A second failed take while the panel is open would otherwise remember the paused
-  // scales and leave the game frozen after Close.
-  if (_shown) return;
-  _shown = true;
-  _prevTimeScale = engine::Time::timeScale();
-  _prevTweenTimeScale = engine::Tweens::timeScale;
-  engine::Time::SetTimeScale(0.0f);
-  engine::Tweens::timeScale = 0.0f;
+  // A second failed take while the panel is open keeps the one request it holds.
+  if (!_pause.active()) _pause = engine::PauseRequest::Take("not enough " + std::string(NameOf(_currency)));
 }
 
 void NotEnoughCurrency::Close() {
   if (_parent) _parent->SetActive(false);
-  if (!_shown) return;
-  _shown = false;
-  engine::Time::SetTimeScale(_prevTimeScale);
-  engine::Tweens::timeScale = _prevTweenTimeScale;
+  _pause.Release();
 }
 
 void NotEnoughCurrency::OnEnable() { Instances()[_currency] = this; }
 
 void NotEnoughCurrency::OnDisable() {
+  // A panel taken off the screen blocks nothing any more.
+  _pause.Release();
   if (Instances()[_currency] == this) Instances()[_currency] = nullptr;
 }
 

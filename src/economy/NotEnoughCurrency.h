@@ -3,12 +3,13 @@
 #include "economy/Currency.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseRequest.h"
 #include "engine/core/Ref.h"
 
 namespace game {
 
 /// The "not enough gold / gems" panel of one currency. Registered while its object is
-/// enabled; showing it pauses the game (engine and tween time scales) until Close().
+/// enabled; while it is shown it holds a pause request (game and tween time stop).
 class NotEnoughCurrency : public engine::Behaviour {
  public:
   Currency _currency = Currency::Gold;
@@ -20,7 +21,7 @@ class NotEnoughCurrency : public engine::Behaviour {
   /// The registered panel of `currency`, or null.
   static NotEnoughCurrency* Registered(Currency currency);
 
-  /// Hides the panel and restores the time scales saved by Show (bound to its button).
+  /// Hides the panel and ends its pause request (bound to its button).
   void Close();
 
   void OnEnable() override;
@@ -29,9 +30,7 @@ class NotEnoughCurrency : public engine::Behaviour {
  private:
   void Open();
 
-  bool _shown = false;
-  float _prevTimeScale = 1.0f;
-  float _prevTweenTimeScale = 1.0f;
+  engine::PauseRequest _pause;
 };
 
 }  // namespace game

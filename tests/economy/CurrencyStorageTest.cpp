@@ -70,7 +70,7 @@ TEST_F(CurrencyStorageTest, ATakeOfExactlyTheBalanceLeavesZeroAndOneMoreOpensThe
   EXPECT_FALSE(PanelOpen(Currency::Gold));
   EXPECT_FALSE(PlayerMoney::TryTakeMoney(Currency::Gold, 1));
   EXPECT_TRUE(PanelOpen(Currency::Gold));
-  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the panel pauses the game";
+  EXPECT_TRUE(engine::Time::paused()) << "the panel pauses the game";
   EXPECT_EQ(_changes, (std::vector<Change>{{Currency::Gold, 0, -40, false}}));
 }
 
@@ -209,7 +209,7 @@ TEST_F(CurrencyStorageTest, TheGemExchangeTakesGemsAndGivesGoldAtOnce) {
   }
 }
 
-TEST_F(CurrencyStorageTest, ClosingThePanelRestoresTheTimeScaleEvenAfterTwoFailedTakes) {
+TEST_F(CurrencyStorageTest, ClosingThePanelResumesTheGameEvenAfterTwoFailedTakes) {
   SetRecord(0, 0);
   game::NotEnoughCurrency& panel = MakePanel(Currency::Gold);
   MakeWallet();
@@ -217,7 +217,8 @@ TEST_F(CurrencyStorageTest, ClosingThePanelRestoresTheTimeScaleEvenAfterTwoFaile
   EXPECT_FALSE(PlayerMoney::TryTakeMoney(Currency::Gold, 1));
   EXPECT_FALSE(PlayerMoney::TryTakeMoney(Currency::Gold, 1));
   panel.Close();
-  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+  EXPECT_FALSE(engine::Time::paused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f) << "the game's own time scale is left alone";
   EXPECT_FALSE(PanelOpen(Currency::Gold));
 }
 

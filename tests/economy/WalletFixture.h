@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
-#include "support/RuntimeFixture.h"
+#include "support/SceneFixture.h"
 
 #include <cstdint>
 #include <map>
@@ -24,7 +24,7 @@ inline const std::vector<game::ExchangeOffer> kExchangeOffers{
 
 /// A runtime with a loaded player record holding the given balances and a live
 /// PlayerMoney over gold and gems, with a not-enough panel per currency.
-class WalletTest : public RuntimeTest {
+class WalletTest : public SceneFixture {
  protected:
   WalletTest() {
     engine::Time::SetUtcNow(engine::DateTime(2026, 12, 23, 6, 0, 0));

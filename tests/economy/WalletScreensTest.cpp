@@ -2,7 +2,6 @@
 
 #include "economy/WalletScreenPrefabs.h"
 #include "engine/core/Prefab.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "shell/CatalogueFixture.h"
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,31 +19,25 @@ namespace {
 
 using game::Currency;
 
-engine::Button& ButtonAt(const engine::Component& root, std::string_view path) {
-  engine::Transform* found = root.transform().Find(path);
-  EXPECT_NE(found, nullptr) << path;
-  return *found->gameObject().GetComponent<engine::Button>();
-}
-
 class WalletScreensTest : public test::WalletTest {
  protected:
-  /// A wallet over the record's balances with both panels built from their prefabs.
+  /// A wallet over the record's balances with the shop and both panels built from
+  /// their prefabs on the screen's canvas, as the boat scene has them.
   game::Shop& MakeScreens(std::int32_t gold, std::int32_t gems) {
     SetRecord(gold, gems);
     MakeWallet();
-    game::Shop& shop = engine::Instantiate(game::ShopPrefab(test::kExchangeOffers));
+    game::Shop& shop = engine::Instantiate(game::ShopPrefab(test::kExchangeOffers), &Canvas());
     shop.gameObject().SetActive(false);
-    _goldPanel = &engine::Instantiate(game::NotEnoughCurrencyPrefab(Currency::Gold, &shop));
-    _gemsPanel = &engine::Instantiate(game::NotEnoughCurrencyPrefab(Currency::Gems));
+    _goldPanel = &engine::Instantiate(game::NotEnoughCurrencyPrefab(Currency::Gold, &shop), &Canvas());
+    _gemsPanel = &engine::Instantiate(game::NotEnoughCurrencyPrefab(Currency::Gems), &Canvas());
     StepFrames(1);
     return shop;
   }
-  static engine::Button& BuyButton(const game::Shop& shop, int row) {
-    return ButtonAt(shop, "Offers/Offer" + std::to_string(row) + "/BuyButton");
-  }
-  static bool Greyed(const engine::Button& button) {
-    const auto* painter = button.gameObject().GetComponent<game::ButtonPainter>();
-    return button.targetGraphic->color() == painter->_notAvailableColor;
+  static std::string BuyButton(int row) { return "Canvas/Shop/Offers/Offer" + std::to_string(row) + "/BuyButton"; }
+  static bool Greyed(int row) {
+    const auto* button = Find(BuyButton(row))->GetComponent<engine::Button>();
+    const auto* painter = button->gameObject().GetComponent<game::ButtonPainter>();
+    return button->targetGraphic->color() == painter->_notAvailableColor;
   }
 
   game::NotEnoughCurrency* _goldPanel = nullptr;
@@ -52,31 +46,39 @@ class WalletScreensTest : public test::WalletTest {
 
 TEST_F(WalletScreensTest, AFailedTakeOpensThePanelAndItsCloseButtonResumesTheGame) {
   MakeScreens(0, 0);
-  engine::Time::SetTimeScale(0.5f);
-  engine::Tweens::timeScale = 0.75f;
   ASSERT_EQ(game::NotEnoughCurrency::Registered(Currency::Gems), _gemsPanel);
   EXPECT_FALSE(PanelOpen(Currency::Gems));
 
   EXPECT_FALSE(game::PlayerMoney::TryTakeMoney(Currency::Gems, 1));
-  EXPECT_TRUE(_gemsPanel->_parent->activeInHierarchy());
-  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_EQ(engine::Tweens::timeScale, 0.0f);
+  EXPECT_TRUE(PanelOpen(Currency::Gems));
   EXPECT_FALSE(PanelOpen(Currency::Gold));
+  const double frozen = engine::Time::timeAsDouble();
+  StepFrames(3);
+  EXPECT_EQ(engine::Time::timeAsDouble(), frozen) << "game time stands still behind the panel";
 
-  ButtonAt(*_gemsPanel, "Dimmer/Window/CloseButton").onClick.Invoke();
+  input().Click("Canvas/NotEnoughGems/Dimmer/Window/CloseButton");
   EXPECT_FALSE(PanelOpen(Currency::Gems));
-  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
-  EXPECT_EQ(engine::Tweens::timeScale, 0.75f);
+  EXPECT_FALSE(engine::Time::paused());
+  StepFrames(1);
+  EXPECT_GT(engine::Time::timeAsDouble(), frozen);
+}
+
+TEST_F(WalletScreensTest, ThePanelTakesTheClicksMeantForTheShopBehindIt) {
+  MakeScreens(0, 100);
+  Find("Canvas/Shop")->SetActive(true);
+  EXPECT_FALSE(game::PlayerMoney::TryTakeMoney(Currency::Gold, 1));
+  EXPECT_THROW(input().Click(BuyButton(0)), std::runtime_error) << "the dimmer covers the shop";
+  EXPECT_EQ(Balance(Currency::Gems), 100);
 }
 
 TEST_F(WalletScreensTest, OnlyTheGoldPanelLeadsToTheShop) {
   game::Shop& shop = MakeScreens(0, 0);
-  EXPECT_EQ(_gemsPanel->transform().Find("Dimmer/Window/ShopButton"), nullptr);
+  EXPECT_EQ(Find("Canvas/NotEnoughGems/Dimmer/Window/ShopButton"), nullptr);
 
   EXPECT_FALSE(game::PlayerMoney::TryTakeMoney(Currency::Gold, 1));
-  ButtonAt(*_goldPanel, "Dimmer/Window/ShopButton").onClick.Invoke();
+  input().Click("Canvas/NotEnoughGold/Dimmer/Window/ShopButton");
   EXPECT_FALSE(PanelOpen(Currency::Gold));
-  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(engine::Time::paused());
   EXPECT_TRUE(shop.gameObject().activeSelf());
 }
 
@@ -100,7 +102,7 @@ TEST_P(WalletScreensExchangeTest, ABuyButtonExchangesOnlyWhenTheGemsCoverThePric
   const ExchangeCase& c = GetParam();
   game::Shop& shop = MakeScreens(100, c.gems);
   shop.gameObject().SetActive(true);
-  BuyButton(shop, c.row).onClick.Invoke();
+  input().Click(BuyButton(c.row));
 
   EXPECT_EQ(Balance(Currency::Gold), c.goldAfter);
   EXPECT_EQ(Balance(Currency::Gems), c.gemsAfter);
@@ -119,14 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, WalletScreensExchangeTest,
                          [](const ::testing::TestParamInfo<ExchangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(WalletScreensTest, BuyButtonsGreyOutWhileTheGemsCannotPay) {
-  game::Shop& shop = MakeScreens(0, 20);
-  EXPECT_FALSE(Greyed(BuyButton(shop, 0)));
-  EXPECT_TRUE(Greyed(BuyButton(shop, 1)));
+  MakeScreens(0, 20);
+  Find("Canvas/Shop")->SetActive(true);
+  EXPECT_FALSE(Greyed(0));
+  EXPECT_TRUE(Greyed(1));
 
-  BuyButton(shop, 0).onClick.Invoke();
-  EXPECT_TRUE(Greyed(BuyButton(shop, 0)));
+  input().Click(BuyButton(0));
+  EXPECT_TRUE(Greyed(0));
   game::PlayerMoney::AddMoney(Currency::Gems, 40, true);
-  EXPECT_FALSE(Greyed(BuyButton(shop, 1)));
+  EXPECT_FALSE(Greyed(1));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ struct RoutineWaitAwaiter {
 
 /// Resumes in the next frame's coroutine phase.
 inline detail::RoutineWaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0, {}}; }
-/// Resumes once `seconds` of scaled game time have passed (never while timeScale is 0).
+/// Resumes once `seconds` of scaled game time have passed (never while timeScale is 0 or a pause request lives).
 inline detail::RoutineWaitAwaiter WaitForSeconds(float seconds) { return {RoutineWait::Seconds, seconds, {}}; }
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
 inline detail::RoutineWaitAwaiter WaitForSecondsRealtime(float seconds) {

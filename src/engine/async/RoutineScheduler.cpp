@@ -8,13 +8,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-// Waits are compared with a little slack so that float frame times summing to the
-// waited span (0.02 s frames for 0.1 s) do not cost an extra frame.
-constexpr double kTimeSlack = 1e-6;
-
-}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& state : _states) state->finished = true;
@@ -85,8 +78,8 @@ void RoutineScheduler::ResumeFrame() {
     bool due = false;
     switch (state.wait) {
       case RoutineWait::NextFrame: due = true; break;
-      case RoutineWait::Seconds: due = now + kTimeSlack >= state.dueTime; break;
-      case RoutineWait::SecondsRealtime: due = realNow + kTimeSlack >= state.dueTime; break;
+      case RoutineWait::Seconds: due = now + Time::kWaitTolerance >= state.dueTime; break;
+      case RoutineWait::SecondsRealtime: due = realNow + Time::kWaitTolerance >= state.dueTime; break;
       case RoutineWait::Until: due = state.predicate(); break;
       case RoutineWait::While: due = !state.predicate(); break;
       case RoutineWait::FixedUpdate:

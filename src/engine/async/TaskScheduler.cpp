@@ -48,7 +48,7 @@ void TaskScheduler::ResumeDue() {
       chain.cancelled = true;
       continue;
     }
-    const bool due = (chain.waitingFrame && chain.waitSetOnFrame < frame) || (chain.dueTime >= 0 && now + 1e-6 >= chain.dueTime);
+    const bool due = (chain.waitingFrame && chain.waitSetOnFrame < frame) || (chain.dueTime >= 0 && now + Time::kWaitTolerance >= chain.dueTime);
     if (due) Resume(chain);
   }
   // Frames are freed outside the vector: their destructors may start new tasks.

@@ -41,7 +41,14 @@ class Event {
 
   void Invoke(Args... args) {
     std::shared_ptr<State> state = _state;  // the event may die inside a listener
-    ++state->dispatching;
+    // A throwing listener ends the dispatch; the list must still compact afterwards.
+    struct Dispatch {
+      State& state;
+      explicit Dispatch(State& s) : state(s) { ++state.dispatching; }
+      ~Dispatch() {
+        if (--state.dispatching == 0) state.Compact();
+      }
+    } dispatch(*state);
     const std::size_t count = state->slots.size();
     for (std::size_t i = 0; i < count; ++i) {
       std::shared_ptr<Slot> slot = state->slots[i];
@@ -52,7 +59,6 @@ class Event {
       }
       slot->listener(args...);
     }
-    if (--state->dispatching == 0) state->Compact();
   }
   void operator()(Args... args) { Invoke(args...); }
 

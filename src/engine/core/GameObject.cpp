@@ -75,6 +75,8 @@ GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_pt
     ref._parent = &parentObject;
     ref._scene = parentObject._scene;
     ref._activeInHierarchy = parentObject._activeInHierarchy;
+    // Under a parent destroyed this frame: built as usual, then destroyed with it.
+    ref._destroyQueued = parentObject._destroyQueued;
     parentObject._children.push_back(std::move(object));
   } else {
     Scene& scene = runtime.ActiveScene();

@@ -118,7 +118,7 @@ class GameObject final : public Object {
   Scene* _scene = nullptr;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
-  bool _destroyQueued = false;
+  bool _destroyQueued = false;  // dying: destroyed at the end of this frame
 };
 
 /// Creates an active object in `parent`'s scene under `parent`, or as a root of the

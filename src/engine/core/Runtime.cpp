@@ -4,6 +4,7 @@
 #include "engine/async/RoutineScheduler.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
@@ -21,6 +22,17 @@ namespace {
 Runtime* gCurrent = nullptr;
 std::uint64_t gGenerations = 0;
 
+// A destroy pass whose OnDestroy keeps creating objects that must die too gives up
+// on callbacks after this many rounds rather than loop for ever.
+constexpr int kMaxDestroyPasses = 16;
+
+// What the engine modules declared, by slot; filled at static initialisation.
+using SystemTable = void (*[static_cast<int>(EngineSystem::Count)])();
+SystemTable& DeclaredSystems() {
+  static SystemTable systems{};
+  return systems;
+}
+
 // Calls `visit` on `object` and its descendants, parents first. The children are
 // listed up front so a callback that re-parents cannot derail the walk.
 template <class F>
@@ -36,7 +48,8 @@ void ForEachInTree(GameObject& object, F&& visit) {
 }  // namespace
 
 /// The behaviours that are enabled and active, in the order they became so. Removal
-/// during a walk leaves a hole that is closed once no walk is running.
+/// during a walk leaves a hole that is closed once no walk is running. Walks skip
+/// behaviours of objects already destroyed this frame.
 class Runtime::BehaviourList {
  public:
   void Add(Behaviour& b) {
@@ -56,7 +69,7 @@ class Runtime::BehaviourList {
     const std::size_t count = _items.size();
     for (std::size_t i = 0; i < count; ++i) {
       Behaviour* b = _items[i];
-      if (b && b->_started) call(*b);
+      if (b && b->_started && Runtime::Runs(*b)) call(*b);
     }
     --_walking;
     Compact();
@@ -85,6 +98,10 @@ std::vector<Behaviour*> Runtime::BehavioursOf(const GameObject& object) {
   for (const auto& c : object._components)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) result.push_back(b);
   return result;
+}
+
+bool Runtime::Runs(const Behaviour& b) {
+  return b._activeEnabled && b.IsAlive() && !b.gameObject()._destroyQueued;
 }
 
 Runtime::Runtime(RuntimeSettings settings)
@@ -124,27 +141,29 @@ bool Runtime::Exists() { return gCurrent != nullptr; }
 
 std::vector<Scene*> Runtime::LoadedScenes() { return {_activeScene, _keptAlive.get()}; }
 
-void Runtime::AddSystem(FramePhase phase, std::function<void()> system) {
-  _systems[static_cast<int>(phase)].push_back(std::move(system));
+void Runtime::DeclareSystem(EngineSystem slot, void (*run)()) { DeclaredSystems()[static_cast<int>(slot)] = run; }
+
+void Runtime::RunSystem(EngineSystem slot) {
+  if (auto run = DeclaredSystems()[static_cast<int>(slot)]) run();
 }
 
-void Runtime::RunSystems(FramePhase phase) {
-  auto& systems = _systems[static_cast<int>(phase)];
-  for (std::size_t i = 0; i < systems.size(); ++i) systems[i]();
+void Runtime::FlushNow() {
+  if (_frameFlush) CallbackGuard::Run(nullptr, "The frame flush", _frameFlush);
 }
 
 void Runtime::Step(double realSeconds) {
   // 1. Time.
   Time::AdvanceFrame(realSeconds);
 
-  // 2. Other threads' actions and due real-time tasks.
+  // 2. Other threads' actions, then due real-time tasks.
   MainThreadDispatcher::Drain();
   _tasks->ResumeDue();
 
-  // 3. Input for this frame.
+  // 3. Input for this frame, 4. routed to the UI.
   Input::BeginFrame();
+  RunSystem(EngineSystem::UiPointers);
 
-  // 4. Fixed steps.
+  // 5. Fixed steps.
   _accumulator += Time::deltaTime();
   const double fixed = Time::fixedDeltaTime();
   while (_accumulator + 1e-9 >= fixed) {
@@ -152,34 +171,25 @@ void Runtime::Step(double realSeconds) {
     RunFixedStep();
   }
 
-  // 5. Start, Update, coroutines, LateUpdate.
+  // 6. Start, Update, routines, tweens, LateUpdate, late tweens.
   RunStarts();
-  _running->ForEach([](Behaviour& b) {
-    if (b._activeEnabled) b.Update();
-  });
+  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "Update", [&] { b.Update(); }); });
   _routines->ResumeFrame();
-  RunSystems(FramePhase::Update);
-  _running->ForEach([](Behaviour& b) {
-    if (b._activeEnabled) b.LateUpdate();
-  });
-  RunSystems(FramePhase::LateUpdate);
+  RunSystem(EngineSystem::Tweens);
+  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  RunSystem(EngineSystem::LateTweens);
 
-  // 6. Render.
-  RunSystems(FramePhase::Render);
-
-  // 7. End of frame.
+  // 7.-9. The frame flush, destroys, a scene load.
   EndOfFrame();
 }
 
 void Runtime::RunFixedStep() {
   Time::BeginFixedStep();
   RunStarts();
-  _running->ForEach([](Behaviour& b) {
-    if (b._activeEnabled) b.FixedUpdate();
-  });
+  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
   _routines->ResumeFixed();
-  RunSystems(FramePhase::FixedStep);
-  RunSystems(FramePhase::FixedLate);
+  RunSystem(EngineSystem::Physics);
+  RunSystem(EngineSystem::FixedTweens);
   Time::EndFixedStep();
 }
 
@@ -197,9 +207,9 @@ void Runtime::RunStarts() {
   for (std::size_t i = 0; i < _startQueue.size(); ++i) {
     Behaviour* b = _startQueue[i];
     b->_startQueued = false;
-    if (b->_started || !b->_activeEnabled || !b->IsAlive()) continue;
+    if (b->_started || !Runs(*b)) continue;
     b->_started = true;
-    b->Start();
+    CallbackGuard::Run(b, "Start", [b] { b->Start(); });
   }
   _startQueue.clear();
 }
@@ -209,7 +219,7 @@ void Runtime::RunStarts() {
 void Runtime::WakeBehaviour(Behaviour& b) {
   if (b._awoken || !b.IsAlive()) return;
   b._awoken = true;
-  b.Awake();
+  CallbackGuard::Run(&b, "Awake", [&] { b.Awake(); });
 }
 
 void Runtime::EnableBehaviour(Behaviour& b) {
@@ -220,14 +230,14 @@ void Runtime::EnableBehaviour(Behaviour& b) {
     b._startQueued = true;
     _startQueue.push_back(&b);
   }
-  b.OnEnable();
+  CallbackGuard::Run(&b, "OnEnable", [&] { b.OnEnable(); });
 }
 
 void Runtime::DisableBehaviour(Behaviour& b) {
   if (!b._activeEnabled) return;
   b._activeEnabled = false;
   _running->Remove(b);
-  b.OnDisable();
+  CallbackGuard::Run(&b, "OnDisable", [&] { b.OnDisable(); });
 }
 
 void Runtime::OnComponentAdded(Component& component) {
@@ -266,6 +276,19 @@ void Runtime::OnActiveChanged(GameObject& object) {
     Activate(object);
   else
     Deactivate(object);
+}
+
+void Runtime::OnReparented(GameObject& object) {
+  const bool parentDying = object._parent && object._parent->_destroyQueued;
+  if (parentDying && !object._destroyQueued) {
+    // Joins a dying subtree: no more per-frame callbacks; freed with the parent, callbacks and all.
+    ForEachInTree(object, [](GameObject& o) { o._destroyQueued = true; });
+  } else if (object._destroyQueued && !parentDying) {
+    // What was under a destroyed object when Destroy was called dies at the end of the
+    // frame wherever it has been moved since.
+    _pendingDestroys.push_back({object.Lifeline(), &object, false});
+  }
+  OnActiveChanged(object);
 }
 
 void Runtime::Activate(GameObject& root) {
@@ -313,8 +336,15 @@ void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
     _delayedDestroys.push_back({object.Lifeline(), &object, false, Time::timeAsDouble() + delaySeconds});
     return;
   }
-  if (object._destroyQueued) return;
-  ForEachInTree(object, [&](GameObject& o) {
+  const bool queued = object._destroyQueued;
+  MarkDying(object);
+  // An object that joined a dying parent goes with that parent.
+  if (!queued) _pendingDestroys.push_back({object.Lifeline(), &object, false});
+}
+
+// Dead to Refs and to every per-frame callback from now on; the routines stop.
+void Runtime::MarkDying(GameObject& root) {
+  ForEachInTree(root, [&](GameObject& o) {
     o._destroyQueued = true;
     for (const auto& c : o._components) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) _routines->StopAll(*b);
@@ -322,7 +352,6 @@ void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
     }
     o.MarkDead();
   });
-  _pendingDestroys.push_back({object.Lifeline(), &object, false});
 }
 
 void Runtime::QueueDestroy(Component& component, float delaySeconds) {
@@ -338,12 +367,13 @@ void Runtime::QueueDestroy(Component& component, float delaySeconds) {
 }
 
 void Runtime::EndOfFrame() {
+  FlushNow();
   const double now = Time::timeAsDouble();
   for (std::size_t i = 0; i < _delayedDestroys.size();) {
     DelayedDestroy d = _delayedDestroys[i];
     if (!d.life->alive) {
       _delayedDestroys.erase(_delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (now + 1e-6 >= d.dueTime) {
+    } else if (now + Time::kWaitTolerance >= d.dueTime) {
       _delayedDestroys.erase(_delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
       if (d.isComponent)
         QueueDestroy(*static_cast<Component*>(d.object), 0);
@@ -380,9 +410,9 @@ void Runtime::DestroyNow(Component& component) {
     DisableBehaviour(*b);
     if (b->_awoken && !b->_destroyed) {
       b->_destroyed = true;
-      b->OnDestroy();
+      CallbackGuard::Run(b, "OnDestroy", [b] { b->OnDestroy(); });
     }
-    if (b->_startQueued) std::erase(_startQueue, b);
+    Forget(*b);
   }
   _routines->Sweep();
   auto& components = owner._components;
@@ -390,22 +420,53 @@ void Runtime::DestroyNow(Component& component) {
   if (it != components.end()) components.erase(it);
 }
 
-void Runtime::DestroyNow(GameObject& object) {
-  std::vector<GameObject*> tree;
-  ForEachInTree(object, [&](GameObject& o) { tree.push_back(&o); });
-  const auto life = object.Lifeline();
-  for (GameObject* o : tree)
-    for (Behaviour* b : BehavioursOf(*o)) DisableBehaviour(*b);
-  for (GameObject* o : tree) {
-    for (Behaviour* b : BehavioursOf(*o)) {
-      if (b->_awoken && !b->_destroyed) {
-        b->_destroyed = true;
-        b->OnDestroy();
-      }
-      if (b->_startQueued) std::erase(_startQueue, b);
-    }
+// Takes a behaviour out of every list that points at it, without callbacks.
+void Runtime::Forget(Behaviour& b) {
+  _routines->StopAll(b);
+  if (b._activeEnabled) {
+    b._activeEnabled = false;
+    _running->Remove(b);
   }
-  if (life->freed) return;
+  if (b._startQueued) {
+    std::erase(_startQueue, &b);
+    b._startQueued = false;
+  }
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+  const auto life = object.Lifeline();
+  // OnDisable and OnDestroy may create objects under this one; they die with it,
+  // callbacks included, so the tree is walked again until a round calls nobody.
+  for (int pass = 0;; ++pass) {
+    std::vector<GameObject*> tree;
+    ForEachInTree(object, [&](GameObject& o) { tree.push_back(&o); });
+    MarkDying(object);
+    if (pass == kMaxDestroyPasses) {
+      Log::Error("Destroying '{}': OnDestroy keeps creating objects under it; the rest are freed without callbacks",
+                 object.name());
+      for (GameObject* o : tree)
+        for (Behaviour* b : BehavioursOf(*o)) Forget(*b);
+      break;
+    }
+    bool called = false;
+    for (GameObject* o : tree)
+      for (Behaviour* b : BehavioursOf(*o)) {
+        called = called || b->_activeEnabled;
+        DisableBehaviour(*b);
+      }
+    for (GameObject* o : tree) {
+      for (Behaviour* b : BehavioursOf(*o)) {
+        if (b->_awoken && !b->_destroyed) {
+          b->_destroyed = true;
+          called = true;
+          CallbackGuard::Run(b, "OnDestroy", [b] { b->OnDestroy(); });
+        }
+        Forget(*b);
+      }
+    }
+    if (life->freed) return;
+    if (!called) break;
+  }
   _routines->Sweep();
   // Detach from the parent or the scene; the unique_ptr frees the whole subtree.
   std::unique_ptr<GameObject> owned;
@@ -425,14 +486,37 @@ void Runtime::DestroyNow(GameObject& object) {
 // ---- scenes ----
 
 void Runtime::DestroyScene(Scene& scene) {
-  for (const auto& root : scene._roots) QueueDestroy(*root, 0);
-  ProcessDestroys();
+  // An object created while the scene unloads (in an OnDestroy) is a root of the
+  // scene being unloaded: it is destroyed with it, in the next round, callbacks and all.
+  for (int pass = 0; !scene._roots.empty(); ++pass) {
+    if (pass == kMaxDestroyPasses) {
+      Log::Error("Unloading scene '{}': OnDestroy keeps creating objects; the rest are freed without callbacks",
+                 scene.name());
+      for (const auto& root : scene._roots)
+        ForEachInTree(*root, [&](GameObject& o) {
+          for (Behaviour* b : BehavioursOf(o)) Forget(*b);
+        });
+      scene._roots.clear();
+      break;
+    }
+    std::vector<GameObject*> roots;
+    for (const auto& root : scene._roots) roots.push_back(root.get());
+    for (GameObject* root : roots) {
+      if (root->_destroyQueued)
+        _pendingDestroys.push_back({root->Lifeline(), root, false});  // freed once, whoever queued it first
+      else
+        QueueDestroy(*root, 0);
+    }
+    ProcessDestroys();
+  }
 }
 
 void Runtime::LoadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(_sceneRegistry.size()) || !_sceneRegistry[static_cast<std::size_t>(buildIndex)].builder)
     throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   DestroyScene(*_activeScene);
+  // What the old scene's OnDestroy changed is stored before the new scene reads it.
+  FlushNow();
   const SceneEntry& entry = _sceneRegistry[static_cast<std::size_t>(buildIndex)];
   _activeScenePtr = std::make_unique<Scene>(buildIndex, entry.name);
   _activeScene = _activeScenePtr.get();

@@ -25,21 +25,25 @@ struct RuntimeSettings {
   float maximumDeltaTime = 1.0f / 3.0f;
 };
 
-/// Where an engine module's per-frame work runs within a frame.
-enum class FramePhase {
-  FixedStep,   ///< each fixed step, after FixedUpdate and fixed-step coroutine waits (physics)
-  FixedLate,   ///< each fixed step, after FixedStep systems (fixed-update tweens)
-  Update,      ///< after Update and the game-time coroutines (tweens)
-  LateUpdate,  ///< after LateUpdate (late tweens, cameras)
-  Render,      ///< after LateUpdate systems, when something draws
+/// The engine modules' per-frame work, each in its one declared place of the frame
+/// (see Runtime::Step); the order never depends on which module was used first.
+enum class EngineSystem {
+  UiPointers,   ///< right after input: routes this frame's pointers to the UI
+  Physics,      ///< each fixed step, after FixedUpdate and fixed waits: the step, then contacts
+  FixedTweens,  ///< each fixed step, after physics
+  Tweens,       ///< after Update and the game-time routines
+  LateTweens,   ///< after LateUpdate
+  Count,
 };
 
 /// The engine: owns time, scenes, the running behaviours, the coroutine and task
-/// schedulers and the deferred destroys, and runs one frame in a fixed order:
-///  1. time; 2. main-thread queue and due tasks; 3. input; 4. fixed steps
-///  (FixedUpdate, fixed waits, FixedStep systems); 5. Start, Update, coroutines,
-///  Update systems, LateUpdate, LateUpdate systems; 6. Render systems; 7. deferred
-///  destroys, then a pending scene load.
+/// schedulers and the deferred destroys, and runs one frame in one declared order:
+///  1. time; 2. main-thread queue, then due tasks; 3. input; 4. UI pointer routing;
+///  5. fixed steps (Start, FixedUpdate, fixed waits, physics and contacts, fixed
+///  tweens); 6. Start, Update, routines, tweens, LateUpdate, late tweens; 7. the
+///  frame flush; 8. delayed and deferred destroys; 9. a pending scene load.
+/// Every callback into game code is guarded (CallbackGuard): a throwing one is
+/// logged and abandoned, and the frame goes on.
 /// One Runtime is current at a time; creating one resets all process-wide state.
 class Runtime {
  public:
@@ -64,8 +68,17 @@ class Runtime {
   /// Loads scene `buildIndex` now (boot and tests): same as a deferred load at the end of a frame.
   void LoadSceneNow(int buildIndex);
 
-  /// Adds an engine system run in `phase` every frame (or fixed step) while this Runtime lives.
-  void AddSystem(FramePhase phase, std::function<void()> system);
+  /// Declares the function an engine module runs at `slot` of every frame (or fixed
+  /// step), for every Runtime; modules declare at static initialisation, with
+  /// `static const engine::EngineSystemDeclaration`.
+  static void DeclareSystem(EngineSystem slot, void (*run)());
+
+  /// Sets the one end-of-frame flush (the player record's write), run at the end of
+  /// every frame before the deferred destroys, before a pending scene load builds the
+  /// new scene, and by FlushNow. An empty function removes it.
+  void SetFrameFlush(std::function<void()> flush) { _frameFlush = std::move(flush); }
+  /// Runs the frame flush now (the app calls it when the game quits).
+  void FlushNow();
 
   RoutineScheduler& Routines() { return *_routines; }
   TaskScheduler& Tasks() { return *_tasks; }
@@ -76,6 +89,9 @@ class Runtime {
   void EndBuild();
   void OnComponentAdded(Component& component);
   void OnActiveChanged(GameObject& object);
+  /// After Transform::SetParent moved `object`: a subtree that joins a dying parent
+  /// dies with it; one that leaves it still dies at the end of the frame.
+  void OnReparented(GameObject& object);
   void OnEnabledChanged(Behaviour& behaviour);
   void QueueDestroy(GameObject& object, float delaySeconds);
   void QueueDestroy(Component& component, float delaySeconds);
@@ -106,13 +122,16 @@ class Runtime {
   };
 
   static std::vector<Behaviour*> BehavioursOf(const GameObject& object);
+  static bool Runs(const Behaviour& behaviour);
   void RunFixedStep();
   void RunStarts();
-  void RunSystems(FramePhase phase);
+  static void RunSystem(EngineSystem slot);
   void EndOfFrame();
   void ProcessDestroys();
+  void MarkDying(GameObject& root);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
+  void Forget(Behaviour& behaviour);
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
   void EnableBehaviour(Behaviour& behaviour);
@@ -132,7 +151,7 @@ class Runtime {
 
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<TaskScheduler> _tasks;
-  std::vector<std::function<void()>> _systems[5];
+  std::function<void()> _frameFlush;
 
   std::vector<PendingDestroy> _pendingDestroys;
   std::vector<DelayedDestroy> _delayedDestroys;
@@ -143,6 +162,12 @@ class Runtime {
   std::unique_ptr<Scene> _keptAlive;
   int _activeSceneIndex = -1;
   int _pendingScene = -1;
+};
+
+/// Declares an engine module's system at static initialisation:
+/// `const engine::EngineSystemDeclaration kDeclared{engine::EngineSystem::Tweens, &Run};`
+struct EngineSystemDeclaration {
+  EngineSystemDeclaration(EngineSystem slot, void (*run)()) { Runtime::DeclareSystem(slot, run); }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/PauseRequest.h"
 #include "engine/core/ProcessWide.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ double Time::unscaledTimeAsDouble() { return Mutable().unscaledTime; }
 double Time::realtimeSinceStartup() { return Mutable().realtime; }
 float Time::timeScale() { return Mutable().timeScale; }
 void Time::SetTimeScale(float scale) { Mutable().timeScale = std::max(scale, 0.0f); }
+bool Time::paused() { return PauseRequest::AnyActive(); }
 std::int64_t Time::frameCount() { return Mutable().frameCount; }
 bool Time::inFixedTimeStep() { return Mutable().inFixedStep; }
 
@@ -50,7 +52,7 @@ void Time::AdvanceFrame(double realSeconds) {
   state.realtime += realSeconds;
   const double capped = std::min(realSeconds, static_cast<double>(state.maximumDeltaTime));
   state.unscaledDeltaTime = static_cast<float>(capped);
-  state.deltaTime = static_cast<float>(capped * state.timeScale);
+  state.deltaTime = paused() ? 0.0f : static_cast<float>(capped * state.timeScale);
   state.unscaledTime += capped;
   state.time += state.deltaTime;
   ++state.frameCount;

@@ -10,9 +10,15 @@ namespace engine {
 class Runtime;
 
 /// The engine's clocks, read by game code; the Runtime advances them once per frame.
-/// During FixedUpdate and physics, deltaTime reads fixedDeltaTime.
+/// During FixedUpdate and physics, deltaTime reads fixedDeltaTime. While a
+/// PauseRequest lives, game time stands still whatever the time scale.
 class Time {
  public:
+  /// Slack, in seconds, with which every wait and timeline end compares game or real
+  /// time (routines, tasks, delayed destroys, tweens): float frame times summing to the
+  /// span (50 frames of 0.02 s for 1 s) must not cost an extra frame.
+  static constexpr double kWaitTolerance = 1e-6;
+
   /// Seconds of game time this frame: min(real frame time, maximumDeltaTime) * timeScale.
   static float deltaTime();
   /// Seconds of real time this frame, capped by maximumDeltaTime, not scaled.
@@ -29,9 +35,13 @@ class Time {
   static double unscaledTimeAsDouble();
   /// Real seconds since the Runtime started, uncapped.
   static double realtimeSinceStartup();
+  /// The scale set by SetTimeScale; a pause request does not change it.
   static float timeScale();
-  /// 0 freezes game time (blocking screens); negative values are treated as 0.
+  /// Slows or speeds game time; negative values are treated as 0. Blocking screens
+  /// take a PauseRequest instead of setting 0.
   static void SetTimeScale(float scale);
+  /// True while a PauseRequest lives: deltaTime is 0 from the next frame on.
+  static bool paused();
   static std::int64_t frameCount();
   /// True while FixedUpdate and the physics step run.
   static bool inFixedTimeStep();

@@ -181,8 +181,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   _worldDirty = false;
   Invalidate();
-  Runtime& runtime = Runtime::Current();
-  runtime.OnActiveChanged(self);
+  Runtime::Current().OnReparented(self);
 }
 
 Transform& Transform::root() {

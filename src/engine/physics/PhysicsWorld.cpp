@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Runtime.h"
@@ -20,6 +21,11 @@ PhysicsSettings gSettings;
 const ProcessWideReset gReset{[] {
   gWorld.reset();
   gSettings = PhysicsSettings{};
+}};
+
+// The step and its contact callbacks, in their declared place of each fixed step.
+const EngineSystemDeclaration kPhysics{EngineSystem::Physics, [] {
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->Step(Time::fixedDeltaTime());
 }};
 
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
@@ -52,13 +58,7 @@ Vector2 VelocityOf(const Rigidbody2D* body) { return body ? body->velocity() : V
 
 PhysicsWorld& PhysicsWorld::Get() {
   Runtime& runtime = Runtime::Current();
-  if (!gWorld || gWorld->_generation != runtime.generation()) {
-    const std::uint64_t generation = runtime.generation();
-    gWorld = std::make_unique<PhysicsWorld>(generation);
-    runtime.AddSystem(FramePhase::FixedStep, [generation] {
-      if (PhysicsWorld* world = Find(generation)) world->Step(Time::fixedDeltaTime());
-    });
-  }
+  if (!gWorld || gWorld->_generation != runtime.generation()) gWorld = std::make_unique<PhysicsWorld>(runtime.generation());
   return *gWorld;
 }
 
@@ -326,13 +326,13 @@ void PhysicsWorld::Deliver(const Event& event, int side) {
       if (!behaviour->IsAlive() || !owner->activeInHierarchy()) continue;
       if (event.trigger) {
         if (event.begin)
-          behaviour->OnTriggerEnter2D(theirs);
+          CallbackGuard::Run(behaviour, "OnTriggerEnter2D", [&] { behaviour->OnTriggerEnter2D(theirs); });
         else
-          behaviour->OnTriggerExit2D(theirs);
+          CallbackGuard::Run(behaviour, "OnTriggerExit2D", [&] { behaviour->OnTriggerExit2D(theirs); });
       } else if (event.begin) {
-        behaviour->OnCollisionEnter2D(collision);
+        CallbackGuard::Run(behaviour, "OnCollisionEnter2D", [&] { behaviour->OnCollisionEnter2D(collision); });
       } else {
-        behaviour->OnCollisionExit2D(collision);
+        CallbackGuard::Run(behaviour, "OnCollisionExit2D", [&] { behaviour->OnCollisionExit2D(collision); });
       }
     }
   }

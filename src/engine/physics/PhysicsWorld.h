@@ -39,7 +39,8 @@ struct PhysicsSettings {
 /// gathers during a step and hands to behaviours after it.
 class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
  public:
-  /// The current Runtime's world, made on first use together with its fixed-step system.
+  /// The current Runtime's world, made on first use (the Runtime steps it in its
+  /// declared physics slot).
   static PhysicsWorld& Get();
   /// The current Runtime's world, or nullptr when none was made yet.
   static PhysicsWorld* Find();

@@ -1,9 +1,9 @@
 #include "engine/render/GlyphCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageScaling.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,12 +17,7 @@ constexpr int kEmojiStrike = 109;
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
 
-// Sizes are rounded up to steps so that a sprite growing in a tween reuses a few textures.
-int EmojiStep(int pixelSize) {
-  const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  const int step = size <= 32 ? 4 : size <= 128 ? 16 : 32;
-  return (size + step - 1) / step * step;
-}
+// Appends the raw bytes of `value` to a cache key.
 
 std::uint32_t ReadPixel(const SDL_Surface* surface, int x, int y) {
   std::uint32_t pixel = 0;
@@ -32,70 +27,6 @@ std::uint32_t ReadPixel(const SDL_Surface* surface, int x, int y) {
 
 void WritePixel(SDL_Surface* surface, int x, int y, std::uint32_t pixel) {
   std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, &pixel, sizeof pixel);
-}
-
-// Channels of an ARGB8888 pixel, colour premultiplied by alpha so that transparent
-// pixels do not darken the edges they are averaged into.
-std::array<float, 4> Premultiplied(std::uint32_t pixel) {
-  const float a = static_cast<float>((pixel >> 24) & 0xFFu) / 255.0f;
-  return {static_cast<float>((pixel >> 16) & 0xFFu) * a, static_cast<float>((pixel >> 8) & 0xFFu) * a,
-          static_cast<float>(pixel & 0xFFu) * a, a};
-}
-
-std::uint32_t Unpremultiplied(const std::array<float, 4>& sum) {
-  const float a = sum[3];
-  if (a <= 0.0f) return 0;
-  auto channel = [a](float value) {
-    return static_cast<std::uint32_t>(std::clamp(std::lround(value / a), 0L, 255L));
-  };
-  const auto alpha = static_cast<std::uint32_t>(std::clamp(std::lround(a * 255.0f), 0L, 255L));
-  return (alpha << 24) | (channel(sum[0]) << 16) | (channel(sum[1]) << 8) | channel(sum[2]);
-}
-
-// Area average when shrinking, bilinear when growing: SDL's own scaling is nearest-pixel.
-SurfacePtr ScaleSmooth(const SDL_Surface* source, int width, int height) {
-  SurfacePtr result(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!result) return result;
-  const float sx = static_cast<float>(source->w) / static_cast<float>(width);
-  const float sy = static_cast<float>(source->h) / static_cast<float>(height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::array<float, 4> sum{};
-      if (sx > 1.0f || sy > 1.0f) {
-        const int x0 = static_cast<int>(static_cast<float>(x) * sx);
-        const int y0 = static_cast<int>(static_cast<float>(y) * sy);
-        const int x1 = std::max(x0 + 1, std::min(source->w, static_cast<int>(std::ceil(static_cast<float>(x + 1) * sx))));
-        const int y1 = std::max(y0 + 1, std::min(source->h, static_cast<int>(std::ceil(static_cast<float>(y + 1) * sy))));
-        for (int v = y0; v < y1; ++v)
-          for (int u = x0; u < x1; ++u) {
-            const auto p = Premultiplied(ReadPixel(source, u, v));
-            for (std::size_t c = 0; c < 4; ++c) sum[c] += p[c];
-          }
-        const auto count = static_cast<float>((x1 - x0) * (y1 - y0));
-        for (float& c : sum) c /= count;
-      } else {
-        const float fx = std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(source->w - 1));
-        const float fy = std::clamp((static_cast<float>(y) + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(source->h - 1));
-        const int u0 = static_cast<int>(fx);
-        const int v0 = static_cast<int>(fy);
-        const int u1 = std::min(u0 + 1, source->w - 1);
-        const int v1 = std::min(v0 + 1, source->h - 1);
-        const float tu = fx - static_cast<float>(u0);
-        const float tv = fy - static_cast<float>(v0);
-        const std::array<std::pair<std::uint32_t, float>, 4> taps{
-            {{ReadPixel(source, u0, v0), (1 - tu) * (1 - tv)},
-             {ReadPixel(source, u1, v0), tu * (1 - tv)},
-             {ReadPixel(source, u0, v1), (1 - tu) * tv},
-             {ReadPixel(source, u1, v1), tu * tv}}};
-        for (const auto& [pixel, weight] : taps) {
-          const auto p = Premultiplied(pixel);
-          for (std::size_t c = 0; c < 4; ++c) sum[c] += p[c] * weight;
-        }
-      }
-      WritePixel(result.get(), x, y, Unpremultiplied(sum));
-    }
-  }
-  return result;
 }
 
 // The drawn pixels of a glyph, centred in a transparent square.
@@ -125,8 +56,8 @@ SurfacePtr CropToSquare(const SDL_Surface* source) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer, FontFiles files)
-    : _renderer(renderer), _files(std::move(files)), _textFile(_files.text) {}
+GlyphCache::GlyphCache(SDL_Renderer* renderer, TextureCache& textures, FontFiles files)
+    : _renderer(renderer), _textures(textures), _files(std::move(files)), _textFile(_files.text) {}
 
 bool GlyphCache::UseTextFont(const std::string& file) {
   const std::string& wanted = file.empty() ? _files.text : file;
@@ -135,7 +66,8 @@ bool GlyphCache::UseTextFont(const std::string& file) {
   _textFonts.clear();
   _textFontMissing = false;
   _textFontHas.clear();
-  _textures.clear();
+  // Text images of the old font are no longer asked for; the budget lets them go.
+  ++_textFontGeneration;
   return true;
 }
 
@@ -191,40 +123,55 @@ const SDL_Surface* GlyphCache::EmojiBase(const std::string& utf8) {
   return _emojiBases.emplace(utf8, std::move(base)).first->second.get();
 }
 
-const Glyph* GlyphCache::Keep(std::string key, SurfacePtr surface) {
-  Entry entry;
+const CachedTexture* GlyphCache::Keep(SurfacePtr surface) {
+  TexturePtr texture;
   if (surface) {
-    entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
-    if (entry.texture) {
-      SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-      entry.glyph = {entry.texture.get(), surface->w, surface->h};
-    }
+    texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
-  const Entry& kept = _textures.emplace(std::move(key), std::move(entry)).first->second;
-  return kept.glyph.texture ? &kept.glyph : nullptr;
+  return _textures.Keep(_key, std::move(texture), surface ? surface->w : 0, surface ? surface->h : 0);
 }
 
-const Glyph* GlyphCache::Emoji(const std::string& utf8, int pixelSize) {
-  const int size = EmojiStep(pixelSize);
-  std::string key = "e" + std::to_string(size) + ":" + utf8;
-  if (auto found = _textures.find(key); found != _textures.end())
-    return found->second.glyph.texture ? &found->second.glyph : nullptr;
+const CachedTexture* GlyphCache::Emoji(const std::string& utf8, int width, int height, ImageLook look) {
+  width = std::clamp(width, 1, kMaxPixelSize);
+  height = std::clamp(height, 1, kMaxPixelSize);
+  _key.assign(1, 'e');
+  TextureCache::AppendKey(_key, static_cast<std::uint16_t>(width));
+  TextureCache::AppendKey(_key, static_cast<std::uint16_t>(height));
+  TextureCache::AppendKey(_key, static_cast<std::uint8_t>((look.flipX ? 1 : 0) | (look.flipY ? 2 : 0)));
+  TextureCache::AppendKey(_key, look.tint.r);
+  TextureCache::AppendKey(_key, look.tint.g);
+  TextureCache::AppendKey(_key, look.tint.b);
+  _key += utf8;
+  const CachedTexture* found = nullptr;
+  if (_textures.Find(_key, found)) return found;
   const SDL_Surface* base = EmojiBase(utf8);
-  return Keep(std::move(key), base ? ScaleSmooth(base, size, size) : nullptr);
+  SurfacePtr scaled = base ? ScaleImage(base, width, height) : nullptr;
+  if (scaled) {
+    TintImage(scaled.get(), look.tint);
+    MirrorImage(scaled.get(), look.flipX, look.flipY);
+  }
+  return Keep(std::move(scaled));
 }
 
-const Glyph* GlyphCache::Text(const std::string& utf8, int pixelSize, bool rightToLeft) {
+const CachedTexture* GlyphCache::Text(const std::string& utf8, int pixelSize, bool rightToLeft, SDL_Color color) {
   if (utf8.empty()) return nullptr;
-  std::string key = (rightToLeft ? "r" : "t") + std::to_string(pixelSize) + ":" + utf8;
-  if (auto found = _textures.find(key); found != _textures.end())
-    return found->second.glyph.texture ? &found->second.glyph : nullptr;
+  _key.assign(1, rightToLeft ? 'r' : 't');
+  TextureCache::AppendKey(_key, _textFontGeneration);
+  TextureCache::AppendKey(_key, pixelSize);
+  TextureCache::AppendKey(_key, color.r);
+  TextureCache::AppendKey(_key, color.g);
+  TextureCache::AppendKey(_key, color.b);
+  _key += utf8;
+  const CachedTexture* found = nullptr;
+  if (_textures.Find(_key, found)) return found;
   SurfacePtr surface;
   if (TTF_Font* font = TextFont(pixelSize)) {
     if (rightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-    surface.reset(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    surface.reset(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
     if (rightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
   }
-  return Keep(std::move(key), std::move(surface));
+  return Keep(std::move(surface));
 }
 
 int GlyphCache::TextWidth(const std::string& utf8, int pixelSize, bool rightToLeft) {
@@ -236,10 +183,6 @@ int GlyphCache::TextWidth(const std::string& utf8, int pixelSize, bool rightToLe
   TTF_SizeUTF8(font, utf8.c_str(), &width, &height);
   if (rightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
   return width;
-}
-
-void GlyphCache::Trim() {
-  if (_textures.size() > kMaxTextures) _textures.clear();
 }
 
 int GlyphCache::LineHeight(int pixelSize) {

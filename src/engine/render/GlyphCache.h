@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TextureCache.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,28 +19,30 @@ struct FontFiles {
   std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 };
 
-/// A cached white (or full-colour, for emoji) image of some text, owned by the cache.
-struct Glyph {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
+/// How an image is mirrored and tinted before it is cached: drawing it then is a plain
+/// copy. The tint's alpha is not baked in (the caller applies it when drawing).
+struct ImageLook {
+  bool flipX = false;
+  bool flipY = false;
+  SDL_Color tint{255, 255, 255, 255};
 };
 
-/// Renders emoji and text through SDL2_ttf into textures of one SDL renderer and keeps
-/// them. Emoji are cropped to their drawn pixels, centred in a square, and smoothly
-/// scaled to a few size steps; text is cached per string and pixel size. A missing
-/// font is logged once and then draws nothing.
+/// Renders emoji and text through SDL2_ttf into textures of one SDL renderer, kept in
+/// `textures`. Emoji are cropped to their drawn pixels, centred in a square, and scaled
+/// to the exact size they are drawn at; text is cached per string, pixel size and
+/// colour. A missing font is logged once and then draws nothing.
 class GlyphCache {
  public:
-  /// `renderer` must outlive the cache; SDL2_ttf must be started.
-  GlyphCache(SDL_Renderer* renderer, FontFiles files = {});
+  /// `renderer` and `textures` must outlive the cache; SDL2_ttf must be started.
+  GlyphCache(SDL_Renderer* renderer, TextureCache& textures, FontFiles files = {});
 
-  /// `utf8` (one emoji, perhaps with joiners and modifiers) as a square of at least
-  /// `pixelSize` pixels, or nullptr when the emoji font cannot draw it.
-  const Glyph* Emoji(const std::string& utf8, int pixelSize);
-  /// `utf8` in white at `pixelSize`, or nullptr for empty text or a missing font.
-  /// `rightToLeft` shapes it for the right-to-left scripts.
-  const Glyph* Text(const std::string& utf8, int pixelSize, bool rightToLeft = false);
+  /// `utf8` (one emoji, perhaps with joiners and modifiers) stretched over exactly
+  /// `width` x `height` pixels, or nullptr when the emoji font cannot draw it.
+  const CachedTexture* Emoji(const std::string& utf8, int width, int height, ImageLook look = {});
+  /// `utf8` at `pixelSize` in `color` (alpha ignored), or nullptr for empty text or a
+  /// missing font. `rightToLeft` shapes it for the right-to-left scripts.
+  const CachedTexture* Text(const std::string& utf8, int pixelSize, bool rightToLeft = false,
+                            SDL_Color color = {255, 255, 255, 255});
   /// Width in pixels `utf8` takes at `pixelSize`, without rendering it.
   int TextWidth(const std::string& utf8, int pixelSize, bool rightToLeft = false);
   /// Distance in pixels between two baselines at `pixelSize`.
@@ -47,35 +51,32 @@ class GlyphCache {
   bool TextFontHas(char32_t value);
   /// True when the emoji font has a glyph for `value`.
   bool EmojiFontHas(char32_t value);
-  /// Drops every texture when more than kMaxTextures are kept (they are cheap to
-  /// rebuild). Call between frames only: glyphs handed out before are gone.
-  void Trim();
-  static constexpr std::size_t kMaxTextures = 4096;
+  /// Decoded emoji kept to scale from (one per emoji, outside the texture budget).
+  std::size_t emojiSources() const { return _emojiBases.size(); }
   /// Draws text from `file` from now on (empty: the default text font); true when that
-  /// changed the font, which drops every text image and measure made so far.
+  /// changed the font, after which no text image made before is drawn again.
   bool UseTextFont(const std::string& file);
 
  private:
   TTF_Font* TextFont(int pixelSize);
   TTF_Font* EmojiFont();
   const SDL_Surface* EmojiBase(const std::string& utf8);
-  const Glyph* Keep(std::string key, SurfacePtr surface);
-
-  struct Entry {
-    TexturePtr texture;
-    Glyph glyph;
-  };
+  const CachedTexture* Keep(SurfacePtr surface);
 
   SDL_Renderer* _renderer;
+  TextureCache& _textures;
+  /// The key being looked up, reused so that a hit allocates nothing.
+  std::string _key;
   FontFiles _files;
   /// The text font in use: the language's, or _files.text.
   std::string _textFile;
+  /// Counts the text font changes; part of every text image's key.
+  std::uint32_t _textFontGeneration = 0;
   std::map<int, FontPtr> _textFonts;
   FontPtr _emojiFont;
   bool _textFontMissing = false;
   bool _emojiFontMissing = false;
   std::unordered_map<std::string, SurfacePtr> _emojiBases;
-  std::unordered_map<std::string, Entry> _textures;
   std::unordered_map<char32_t, bool> _textFontHas;
   std::unordered_map<char32_t, bool> _emojiFontHas;
 };

@@ -13,20 +13,6 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 float Length(SDL_FPoint p) { return std::sqrt(p.x * p.x + p.y * p.y); }
 
-int SegmentsFor(float pixelRadius) { return std::clamp(static_cast<int>(pixelRadius * 0.5f), 12, 72); }
-
-void AddFan(GeometryBatch& batch, SDL_FPoint center, const std::vector<SDL_FPoint>& outline, SDL_Color color) {
-  const int hub = batch.AddVertex(center, color);
-  const int first = batch.AddVertex(outline.front(), color);
-  int previous = first;
-  for (std::size_t i = 1; i < outline.size(); ++i) {
-    const int current = batch.AddVertex(outline[i], color);
-    batch.AddTriangle(hub, previous, current);
-    previous = current;
-  }
-  batch.AddTriangle(hub, previous, first);
-}
-
 SDL_Color WithAlpha(SDL_Color color, float alpha) {
   color.a = static_cast<Uint8>(std::clamp(std::lround(static_cast<float>(color.a) * alpha), 0L, 255L));
   return color;
@@ -38,75 +24,11 @@ QuadFrame QuadFrame::FromRect(const SDL_FRect& rect) {
   return {{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, {rect.w * 0.5f, 0.0f}, {0.0f, -rect.h * 0.5f}};
 }
 
-void AddShape(GeometryBatch& batch, SpriteShape shape, const QuadFrame& frame, SDL_Color color, float cornerPixels) {
+void AddShapeQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color) {
   batch.SetTexture(nullptr);
-  const float halfWidth = Length(frame.right);
-  const float halfHeight = Length(frame.up);
-  if (halfWidth <= 0.0f || halfHeight <= 0.0f) return;
-  switch (shape) {
-    case SpriteShape::Rect: {
-      const SDL_FPoint corners[4] = {frame.At(-1, 1), frame.At(1, 1), frame.At(1, -1), frame.At(-1, -1)};
-      const SDL_FPoint uvs[4] = {};
-      batch.AddQuad(corners, color, uvs);
-      return;
-    }
-    case SpriteShape::RoundedRect: {
-      const float radius = std::min({cornerPixels >= 0.0f ? cornerPixels : kRoundedCornerFraction * 2.0f * std::min(halfWidth, halfHeight),
-                                     halfWidth, halfHeight});
-      // The corner radius in local units of each axis.
-      const float ra = radius / halfWidth;
-      const float rb = radius / halfHeight;
-      const int perCorner = std::max(3, SegmentsFor(radius) / 4);
-      const std::array<std::array<float, 3>, 4> corners{{{1 - ra, 1 - rb, 0.0f},
-                                                         {-1 + ra, 1 - rb, 0.25f},
-                                                         {-1 + ra, -1 + rb, 0.5f},
-                                                         {1 - ra, -1 + rb, 0.75f}}};
-      std::vector<SDL_FPoint> outline;
-      for (const auto& [ca, cb, turn] : corners)
-        for (int i = 0; i <= perCorner; ++i) {
-          const float angle = kTwoPi * (turn + 0.25f * static_cast<float>(i) / static_cast<float>(perCorner));
-          outline.push_back(frame.At(ca + ra * std::cos(angle), cb + rb * std::sin(angle)));
-        }
-      AddFan(batch, frame.center, outline, color);
-      return;
-    }
-    case SpriteShape::Circle: {
-      const int segments = SegmentsFor(std::max(halfWidth, halfHeight));
-      std::vector<SDL_FPoint> outline;
-      for (int i = 0; i < segments; ++i) {
-        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
-        outline.push_back(frame.At(std::cos(angle), std::sin(angle)));
-      }
-      AddFan(batch, frame.center, outline, color);
-      return;
-    }
-    case SpriteShape::Ring: {
-      const int segments = SegmentsFor(std::max(halfWidth, halfHeight));
-      int previousOuter = -1;
-      int previousInner = -1;
-      int firstOuter = -1;
-      int firstInner = -1;
-      for (int i = 0; i < segments; ++i) {
-        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
-        const float c = std::cos(angle);
-        const float s = std::sin(angle);
-        const int outer = batch.AddVertex(frame.At(c, s), color);
-        const int inner = batch.AddVertex(frame.At(c * kRingInnerFraction, s * kRingInnerFraction), color);
-        if (previousOuter >= 0) {
-          batch.AddTriangle(previousOuter, outer, inner);
-          batch.AddTriangle(previousOuter, inner, previousInner);
-        } else {
-          firstOuter = outer;
-          firstInner = inner;
-        }
-        previousOuter = outer;
-        previousInner = inner;
-      }
-      batch.AddTriangle(previousOuter, firstOuter, firstInner);
-      batch.AddTriangle(previousOuter, firstInner, previousInner);
-      return;
-    }
-  }
+  const SDL_FPoint corners[4] = {frame.At(-1, 1), frame.At(1, 1), frame.At(1, -1), frame.At(-1, -1)};
+  const SDL_FPoint uvs[4] = {};
+  batch.AddQuad(corners, color, uvs);
 }
 
 void AddTexturedQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color, UvRect uv, bool flipX,
@@ -123,6 +45,9 @@ void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::
   const std::size_t count = points.size();
   if (count < 2 || widths.size() < count || colors.size() < count) return;
   batch.SetTexture(nullptr);
+  const bool opaque = std::all_of(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(count),
+                                  [](SDL_Color c) { return c.a == 255; });
+  batch.SetBlendMode(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   auto normalOf = [&](std::size_t from, std::size_t to) {
     const SDL_FPoint d{points[to].x - points[from].x, points[to].y - points[from].y};
     const float length = Length(d);
@@ -152,6 +77,7 @@ void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::
     previousLeft = left;
     previousRight = right;
   }
+  batch.SetBlendMode(SDL_BLENDMODE_BLEND);
 }
 
 void AddVignette(GeometryBatch& batch, float width, float height, float intensity, float smoothness,
@@ -198,36 +124,6 @@ constexpr std::array<float, 4> kOriginTurns{0.0f, 0.75f, 0.5f, 0.25f};
 SDL_FPoint TurnDirection(float turn) { return {-std::sin(kTwoPi * turn), std::cos(kTwoPi * turn)}; }
 
 }  // namespace
-
-void AddRadialEllipse(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
-                      SDL_Color color, float innerFraction) {
-  amount = std::clamp(amount, 0.0f, 1.0f);
-  if (amount <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
-  batch.SetTexture(nullptr);
-  const float start = kOriginTurns[static_cast<std::size_t>(std::clamp(origin, 0, 3))];
-  const SDL_FPoint center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
-  const int steps = std::max(2, static_cast<int>(std::ceil(amount * static_cast<float>(SegmentsFor(std::max(rect.w, rect.h) * 0.5f)))));
-  const int hub = innerFraction > 0.0f ? -1 : batch.AddVertex(center, color);
-  int previousOuter = -1;
-  int previousInner = -1;
-  for (int i = 0; i <= steps; ++i) {
-    const float turn = amount * static_cast<float>(i) / static_cast<float>(steps);
-    const SDL_FPoint d = TurnDirection(start + (clockwise ? turn : -turn));
-    const int outer = batch.AddVertex({center.x + d.x * rect.w * 0.5f, center.y + d.y * rect.h * 0.5f}, color);
-    if (hub >= 0) {
-      if (previousOuter >= 0) batch.AddTriangle(hub, previousOuter, outer);
-    } else {
-      const int inner = batch.AddVertex(
-          {center.x + d.x * rect.w * 0.5f * innerFraction, center.y + d.y * rect.h * 0.5f * innerFraction}, color);
-      if (previousOuter >= 0) {
-        batch.AddTriangle(previousOuter, outer, inner);
-        batch.AddTriangle(previousOuter, inner, previousInner);
-      }
-      previousInner = inner;
-    }
-    previousOuter = outer;
-  }
-}
 
 void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
                    SDL_Color color, UvRect uv) {

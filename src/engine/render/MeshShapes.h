@@ -28,16 +28,8 @@ struct UvRect {
   float v1 = 1.0f;
 };
 
-/// The rounded rectangle's corner radius as a fraction of its shorter side, when the
-/// caller gives no radius in pixels.
-inline constexpr float kRoundedCornerFraction = 0.2f;
-/// The ring's inner radius as a fraction of its outer one.
-inline constexpr float kRingInnerFraction = 0.72f;
-
-/// Adds `shape` filling `frame`, untextured. `cornerPixels` overrides the rounded
-/// rectangle's corner radius (sliced images keep their corners while they stretch).
-void AddShape(GeometryBatch& batch, SpriteShape shape, const QuadFrame& frame, SDL_Color color,
-              float cornerPixels = -1.0f);
+/// Adds `frame` filled with `color`, untextured.
+void AddShapeQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color);
 /// Adds the texture part `uv` over `frame`, mirrored as asked; the texture must be set.
 void AddTexturedQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color, UvRect uv = {},
                      bool flipX = false, bool flipY = false);
@@ -53,10 +45,6 @@ void AddVignette(GeometryBatch& batch, float width, float height, float intensit
 /// bottom, 1 right, 2 top, 3 left), clockwise or not, with texture part `uv`.
 void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
                    SDL_Color color, UvRect uv = {});
-/// The same pie cut from the ellipse inscribed in `rect`, untextured, with a hole of
-/// `innerFraction` of its radius (0 for a disc, kRingInnerFraction for a ring).
-void AddRadialEllipse(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,
-                      SDL_Color color, float innerFraction);
 /// Adds `rect` as nine slices: the outer `borderFraction` of the texture maps to
 /// corners of `borderPixels` that keep their size while the middle stretches.
 void AddNineSlice(GeometryBatch& batch, const SDL_FRect& rect, SDL_Color color, float borderFraction,

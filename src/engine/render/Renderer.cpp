@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/media/Camera.h"
@@ -25,8 +24,26 @@ void Clear(SDL_Renderer* target, Color color) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
-    : _target(target), _glyphs(target, std::move(fonts)), _texts(_glyphs), _world(_glyphs, _texts), _ui(_glyphs, _texts) {}
+Renderer::Renderer(SDL_Renderer* target, FontFiles fonts, std::size_t textureBudgetBytes)
+    : _target(target),
+      _textures(textureBudgetBytes),
+      _glyphs(target, _textures, std::move(fonts)),
+      _shapes(target, _textures),
+      _texts(_glyphs),
+      _world({_glyphs, _shapes}, _texts),
+      _ui({_glyphs, _shapes}, _texts) {}
+
+Renderer::~Renderer() {
+#ifndef NDEBUG
+  constexpr double kMiB = 1024.0 * 1024.0;
+  const TextureCacheStats stats = _textures.stats();
+  Log::Info("Texture cache: {} images in {:.1f} MiB (peak {:.1f} of a {:.0f} MiB budget), {} built, {} evicted, {} hits; "
+            "{} emoji decoded",
+            stats.textures, static_cast<double>(stats.bytes) / kMiB, static_cast<double>(stats.peakBytes) / kMiB,
+            static_cast<double>(stats.budgetBytes) / kMiB, stats.built, stats.evicted, stats.hits,
+            _glyphs.emojiSources());
+#endif
+}
 
 void Renderer::DrawWorld(PixelSize output) {
   const Camera* camera = Camera::main();
@@ -39,7 +56,7 @@ void Renderer::DrawWorld(PixelSize output) {
   const float scale = QualitySettings::renderScale();
   if (std::abs(scale - 1.0f) < kScaleTolerance) {
     Clear(_target, camera->backgroundColor);
-    _world.Draw(_target, *camera,
+    _world.Draw(_target, *camera, _contents,
                 TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(output.width),
                                        static_cast<float>(output.height)));
     return;
@@ -54,14 +71,14 @@ void Renderer::DrawWorld(PixelSize output) {
   }
   if (!_scaledWorld) {
     Clear(_target, camera->backgroundColor);
-    _world.Draw(_target, *camera,
+    _world.Draw(_target, *camera, _contents,
                 TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(output.width),
                                        static_cast<float>(output.height)));
     return;
   }
   SDL_SetRenderTarget(_target, _scaledWorld.get());
   Clear(_target, camera->backgroundColor);
-  _world.Draw(_target, *camera,
+  _world.Draw(_target, *camera, _contents,
               TargetMapping::Between(screenWidth, screenHeight, static_cast<float>(scaled.width),
                                      static_cast<float>(scaled.height)));
   SDL_SetRenderTarget(_target, nullptr);
@@ -70,7 +87,7 @@ void Renderer::DrawWorld(PixelSize output) {
 
 void Renderer::DrawVignettes(PixelSize output) {
   GeometryBatch batch(_target);
-  for (const Volume* volume : FindObjectsOfType<Volume>()) {
+  for (const Volume* volume : _contents.volumes()) {
     if (!volume->enabled()) continue;
     const Vignette& vignette = volume->vignette();
     AddVignette(batch, static_cast<float>(output.width), static_cast<float>(output.height),
@@ -79,7 +96,8 @@ void Renderer::DrawVignettes(PixelSize output) {
 }
 
 void Renderer::DrawFrame() {
-  _glyphs.Trim();
+  _textures.Trim();
+  _contents.Scan();
   // Each language names its font; a change redraws every text in the new one.
   if (_glyphs.UseTextFont(Localization::FontFile())) _texts.Clear();
   PixelSize output;

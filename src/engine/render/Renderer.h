@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/FrameContents.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PixelSize.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -15,20 +18,30 @@ namespace engine {
 /// does not, Screen pixels are stretched onto the target.
 class Renderer {
  public:
-  /// `target` (a window's renderer or an OffscreenTarget's) must outlive this renderer.
-  explicit Renderer(SDL_Renderer* target, FontFiles fonts = {});
+  /// `target` (a window's renderer or an OffscreenTarget's) must outlive this renderer;
+  /// its cached images may take `textureBudgetBytes` between frames.
+  explicit Renderer(SDL_Renderer* target, FontFiles fonts = {},
+                    std::size_t textureBudgetBytes = TextureCache::kDefaultBudgetBytes);
+  /// Debug builds log how the texture cache was used.
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   /// Draws the frame; the caller presents or reads it.
   void DrawFrame();
   GlyphCache& glyphs() { return _glyphs; }
+  const TextureCache& textures() const { return _textures; }
 
  private:
   void DrawWorld(PixelSize output);
   void DrawVignettes(PixelSize output);
 
   SDL_Renderer* _target;
+  TextureCache _textures;
   GlyphCache _glyphs;
+  ShapeCache _shapes;
   TextRenderer _texts;
+  FrameContents _contents;
   WorldRenderer _world;
   UiRenderer _ui;
   TexturePtr _scaledWorld;

@@ -1,6 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
 #include "engine/render/GlyphCache.h"
+#include "engine/render/SpriteDrawing.h"
 #include "engine/render/TargetMapping.h"
 #include "engine/ui/Text.h"
 
@@ -17,7 +18,7 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 
 }  // namespace
 
-void TextRenderer::Draw(SDL_Renderer* target, GeometryBatch& batch, const Text& text, const SDL_FRect& box,
+void TextRenderer::Draw(GeometryBatch& batch, const Text& text, const SDL_FRect& box,
                         float pixelsPerUnit, Color color) {
   if (text.text().empty() || color.a <= 0.0f) return;
   TextStyle style;
@@ -44,16 +45,16 @@ void TextRenderer::Draw(SDL_Renderer* target, GeometryBatch& batch, const Text& 
 
   batch.Flush();
   for (const TextPiece& piece : cached.layout.pieces) {
-    const Glyph* glyph = piece.emoji ? _glyphs.Emoji(piece.text, static_cast<int>(std::ceil(piece.height)))
-                                     : _glyphs.Text(piece.text, piece.pixelSize, piece.rightToLeft);
-    if (!glyph) continue;
     const SDL_Color tint = ToSdlColor(piece.color);
-    SDL_SetTextureColorMod(glyph->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(glyph->texture, tint.a);
-    const SDL_FRect destination{box.x + piece.x, box.y + piece.y,
-                                piece.emoji ? piece.height : static_cast<float>(glyph->width),
-                                piece.emoji ? piece.height : static_cast<float>(glyph->height)};
-    SDL_RenderCopyF(target, glyph->texture, nullptr, &destination);
+    if (tint.a == 0) continue;
+    const int emojiSize = static_cast<int>(std::lround(piece.height));
+    const CachedTexture* glyph = piece.emoji ? _glyphs.Emoji(piece.text, emojiSize, emojiSize, {false, false, tint})
+                                             : _glyphs.Text(piece.text, piece.pixelSize, piece.rightToLeft, tint);
+    if (!glyph) continue;
+    // Whole pixels: SDL copies an unscaled, pixel-aligned image straight across.
+    const SDL_Rect destination{static_cast<int>(std::floor(box.x + piece.x)),
+                               static_cast<int>(std::floor(box.y + piece.y)), glyph->width, glyph->height};
+    CopyImage(batch, *glyph, destination, tint.a);
   }
 }
 

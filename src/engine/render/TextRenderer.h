@@ -23,7 +23,7 @@ class TextRenderer {
   /// Draws `text` in `box` (target pixels, y down), its font sizes times `pixelsPerUnit`,
   /// in `color` (the text's colour with whatever tints and fades apply). Flushes `batch`
   /// first so the text lands over what was queued before it.
-  void Draw(SDL_Renderer* target, GeometryBatch& batch, const Text& text, const SDL_FRect& box, float pixelsPerUnit,
+  void Draw(GeometryBatch& batch, const Text& text, const SDL_FRect& box, float pixelsPerUnit,
             Color color);
   /// Forgets the layouts of texts not drawn since the last call (once per frame).
   void EndFrame();

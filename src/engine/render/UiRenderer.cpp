@@ -3,7 +3,7 @@
 #include "engine/media/SpriteTable.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/MeshShapes.h"
-#include "engine/render/SpriteMesh.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -30,6 +30,16 @@ bool HasSquareAspect(const SpriteDefinition* definition) {
                         definition->shape == SpriteShape::Ring);
 }
 
+// What an image without a sprite draws: a rectangle of its colour.
+const SpriteDefinition& PlainRect() {
+  static const SpriteDefinition plain = [] {
+    SpriteDefinition definition;
+    definition.kind = SpriteDefinition::Kind::Shape;
+    return definition;
+  }();
+  return plain;
+}
+
 }  // namespace
 
 void UiRenderer::SetClip(GeometryBatch& batch, SDL_Renderer* target, const SDL_Rect* clip) {
@@ -44,38 +54,32 @@ void UiRenderer::SetClip(GeometryBatch& batch, SDL_Renderer* target, const SDL_R
 void UiRenderer::DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UIDrawItem& item,
                            const TargetMapping& mapping) {
   const auto& image = static_cast<const Image&>(*item.graphic);
-  const SpriteDefinition* definition = image.sprite.empty() ? nullptr : SpriteTable::Current().Find(image.sprite);
+  const SpriteDefinition* found = image.sprite.empty() ? nullptr : SpriteTable::Current().Find(image.sprite);
   Rect screen = item.screenRect;
-  if (image.preserveAspect && HasSquareAspect(definition)) screen = FitAspect(screen, 1.0f);
+  if (image.preserveAspect && HasSquareAspect(found)) screen = FitAspect(screen, 1.0f);
   const SDL_FRect rect = mapping(screen);
   if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-  const Color tinted = definition ? definition->color * item.color : item.color;
-  const SDL_Color color = ToSdlColor(tinted);
+  const SDL_Color color = ToSdlColor(found ? found->color * item.color : item.color);
   if (color.a == 0) return;
-  const bool emoji = definition && definition->kind == SpriteDefinition::Kind::Emoji;
-  const Glyph* glyph = emoji ? _glyphs.Emoji(definition->emoji, static_cast<int>(std::ceil(std::max(rect.w, rect.h))))
-                             : nullptr;
-  if (emoji && !glyph) return;
-  const SpriteShape shape = definition && !emoji ? definition->shape : SpriteShape::Rect;
+  const SpriteDefinition& definition = found ? *found : PlainRect();
+  const bool emoji = definition.kind == SpriteDefinition::Kind::Emoji;
   const QuadFrame frame = QuadFrame::FromRect(rect);
 
   switch (image.type) {
     case ImageType::Simple:
-      if (glyph) {
-        batch.SetTexture(glyph->texture);
-        AddTexturedQuad(batch, frame, color, {}, definition->flipX, false);
-      } else {
-        AddShape(batch, shape, frame, color);
-      }
+      DrawSprite(batch, _images, definition, frame, color, definition.flipX, false);
       return;
     case ImageType::Sliced: {
       const float scale = item.canvas ? item.canvas->scaleFactor() * mapping.scaleY : mapping.scaleY;
       const float border = kSlicedCornerUnits * scale;
-      if (glyph) {
+      if (!emoji) {
+        DrawSprite(batch, _images, definition, frame, color, false, false, border);
+        return;
+      }
+      const int side = static_cast<int>(std::lround(std::max(rect.w, rect.h)));
+      if (const CachedTexture* glyph = _images.glyphs.Emoji(definition.emoji, side, side, {definition.flipX, false, color})) {
         batch.SetTexture(glyph->texture);
-        AddNineSlice(batch, rect, color, 0.3f, border);
-      } else {
-        AddShape(batch, shape, frame, color, border);
+        AddNineSlice(batch, rect, {255, 255, 255, color.a}, 0.3f, border);
       }
       return;
     }
@@ -84,13 +88,18 @@ void UiRenderer::DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UID
   }
 
   if (image.fillMethod == FillMethod::Radial360) {
-    if (glyph || shape == SpriteShape::Rect || shape == SpriteShape::RoundedRect) {
-      batch.SetTexture(glyph ? glyph->texture : nullptr);
-      AddRadialFill(batch, rect, image.fillOrigin, image.fillClockwise, image.fillAmount(), color);
-    } else {
-      AddRadialEllipse(batch, rect, image.fillOrigin, image.fillClockwise, image.fillAmount(), color,
-                       shape == SpriteShape::Ring ? kRingInnerFraction : 0.0f);
-    }
+    // The pie is cut from the whole image: a plain rectangle needs no texture.
+    const CachedTexture* texture = nullptr;
+    const int width = static_cast<int>(std::lround(rect.w));
+    const int height = static_cast<int>(std::lround(rect.h));
+    if (emoji)
+      texture = _images.glyphs.Emoji(definition.emoji, width, height, {definition.flipX, false, color});
+    else if (definition.shape != SpriteShape::Rect)
+      texture = _images.shapes.Shape(definition.shape, width, height, color);
+    if (!texture && definition.shape != SpriteShape::Rect) return;
+    batch.SetTexture(texture ? texture->texture : nullptr);
+    const SDL_Color vertex = texture ? SDL_Color{255, 255, 255, color.a} : color;
+    AddRadialFill(batch, rect, image.fillOrigin, image.fillClockwise, image.fillAmount(), vertex);
     return;
   }
   // A bar fill shows the part of the whole image its rectangle covers: clip to it.
@@ -101,12 +110,7 @@ void UiRenderer::DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UID
   SDL_Rect clip = shown;
   if (wasClipping && !SDL_IntersectRect(&shown, &previous, &clip)) return;
   SetClip(batch, target, &clip);
-  if (glyph) {
-    batch.SetTexture(glyph->texture);
-    AddTexturedQuad(batch, frame, color, {}, definition->flipX, false);
-  } else {
-    AddShape(batch, shape, frame, color);
-  }
+  DrawSprite(batch, _images, definition, frame, color, definition.flipX, false);
   SetClip(batch, target, wasClipping ? &previous : nullptr);
 }
 
@@ -128,7 +132,7 @@ void UiRenderer::Draw(SDL_Renderer* target, const TargetMapping& mapping) {
       DrawImage(batch, target, item, mapping);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       const float scale = item.canvas ? item.canvas->scaleFactor() : 1.0f;
-      _texts.Draw(target, batch, *text, mapping(item.screenRect), scale * mapping.scaleY, item.color);
+      _texts.Draw(batch, *text, mapping(item.screenRect), scale * mapping.scaleY, item.color);
     }
   }
   batch.Flush();

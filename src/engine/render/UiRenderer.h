@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/SpriteDrawing.h"
 #include "engine/render/TargetMapping.h"
 
 namespace engine {
 
-class GlyphCache;
 class TextRenderer;
 struct UIDrawItem;
 
@@ -16,8 +16,8 @@ class UiRenderer {
   /// Corner radius in canvas units that sliced rounded rectangles keep at any size.
   static constexpr float kSlicedCornerUnits = 24.0f;
 
-  /// `glyphs` and `texts` must outlive this renderer.
-  UiRenderer(GlyphCache& glyphs, TextRenderer& texts) : _glyphs(glyphs), _texts(texts) {}
+  /// The caches of `images` and `texts` must outlive this renderer.
+  UiRenderer(SpriteImages images, TextRenderer& texts) : _images(images), _texts(texts) {}
 
   /// Draws every canvas on `target`, Screen pixels mapped by `mapping`.
   void Draw(SDL_Renderer* target, const TargetMapping& mapping);
@@ -26,7 +26,7 @@ class UiRenderer {
   void DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UIDrawItem& item, const TargetMapping& mapping);
   void SetClip(GeometryBatch& batch, SDL_Renderer* target, const SDL_Rect* clip);
 
-  GlyphCache& _glyphs;
+  SpriteImages _images;
   TextRenderer& _texts;
   bool _clipping = false;
   SDL_Rect _clip{};

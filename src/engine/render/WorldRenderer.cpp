@@ -1,14 +1,12 @@
 #include "engine/render/WorldRenderer.h"
 
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameContents.h"
 #include "engine/media/Camera.h"
 #include "engine/media/LineRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/SpriteTable.h"
-#include "engine/render/GlyphCache.h"
-#include "engine/render/SpriteMesh.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,8 +40,8 @@ bool Offscreen(const QuadFrame& frame, const TargetMapping& mapping) {
          frame.center.x - reach > mapping.targetWidth || frame.center.y - reach > mapping.targetHeight;
 }
 
-void DrawSprite(GeometryBatch& batch, GlyphCache& glyphs, const Camera& camera, const TargetMapping& mapping,
-                const SpriteRenderer& renderer) {
+void DrawSpriteRenderer(GeometryBatch& batch, SpriteImages images, const Camera& camera, const TargetMapping& mapping,
+                        const SpriteRenderer& renderer) {
   const SpriteDefinition* definition = SpriteTable::Current().Find(renderer.sprite);
   if (!definition) return;
   const Transform& transform = renderer.transform();
@@ -53,8 +51,8 @@ void DrawSprite(GeometryBatch& batch, GlyphCache& glyphs, const Camera& camera, 
                               transform.TransformPoint({hx, hy, 0.0f}), transform.TransformPoint({-hx, hy, 0.0f})};
   QuadFrame frame;
   if (!ProjectQuad(camera, mapping, corners, frame) || Offscreen(frame, mapping)) return;
-  AddSprite(batch, glyphs, *definition, frame, ToSdlColor(definition->color * renderer.color),
-            definition->flipX != renderer.flipX, renderer.flipY);
+  DrawSprite(batch, images, *definition, frame, ToSdlColor(definition->color * renderer.color),
+             definition->flipX != renderer.flipX, renderer.flipY);
 }
 
 void DrawLine(GeometryBatch& batch, const Camera& camera, const TargetMapping& mapping, const LineRenderer& line) {
@@ -81,7 +79,7 @@ void DrawLine(GeometryBatch& batch, const Camera& camera, const TargetMapping& m
   AddPolyline(batch, points, widths, colors);
 }
 
-void DrawParticles(GeometryBatch& batch, GlyphCache& glyphs, const Camera& camera, const TargetMapping& mapping,
+void DrawParticles(GeometryBatch& batch, SpriteImages images, const Camera& camera, const TargetMapping& mapping,
                    const ParticleSystem& system) {
   const SpriteDefinition* definition = system.sprite.empty() ? nullptr : SpriteTable::Current().Find(system.sprite);
   SpriteDefinition dot;
@@ -96,11 +94,11 @@ void DrawParticles(GeometryBatch& batch, GlyphCache& glyphs, const Camera& camer
                                 particle.position + right * half + up * half, particle.position - right * half + up * half};
     QuadFrame frame;
     if (!ProjectQuad(camera, mapping, corners, frame) || Offscreen(frame, mapping)) continue;
-    AddSprite(batch, glyphs, drawn, frame, ToSdlColor(drawn.color * particle.color), drawn.flipX, false);
+    DrawSprite(batch, images, drawn, frame, ToSdlColor(drawn.color * particle.color), drawn.flipX, false);
   }
 }
 
-void DrawWorldText(SDL_Renderer* target, GeometryBatch& batch, TextRenderer& texts, const Camera& camera,
+void DrawWorldText(GeometryBatch& batch, TextRenderer& texts, const Camera& camera,
                    const TargetMapping& mapping, const Text& text, const RectTransform& rectTransform) {
   const Rect local = rectTransform.rect();
   const Vector3 corners[4] = {rectTransform.TransformPoint({local.xMin(), local.yMin(), 0.0f}),
@@ -113,55 +111,53 @@ void DrawWorldText(SDL_Renderer* target, GeometryBatch& batch, TextRenderer& tex
   const float height = 2.0f * std::hypot(frame.up.x, frame.up.y);
   // World texts stay upright: their box is the projected rectangle's extent.
   const SDL_FRect box{frame.center.x - width * 0.5f, frame.center.y - height * 0.5f, width, height};
-  texts.Draw(target, batch, text, box, height / local.height, text.color());
+  texts.Draw(batch, text, box, height / local.height, text.color());
 }
 
 }  // namespace
 
-void WorldRenderer::Collect(const Camera& camera) {
+void WorldRenderer::Collect(const Camera& camera, const FrameContents& contents) {
   _items.clear();
   auto depthOf = [&camera](Vector3 world) { return camera.WorldToViewPoint(world).z; };
-  for (SpriteRenderer* sprite : FindObjectsOfType<SpriteRenderer>())
+  for (SpriteRenderer* sprite : contents.sprites())
     if (sprite->enabled() && !sprite->sprite.empty())
       _items.push_back({Item::Kind::Sprite, sprite->sortingOrder, depthOf(sprite->transform().position()), sprite});
-  for (LineRenderer* line : FindObjectsOfType<LineRenderer>())
+  for (LineRenderer* line : contents.lines())
     if (line->enabled() && line->positionCount() >= 2) {
       const std::vector<Vector3> points = line->WorldPositions();
       float depth = 0.0f;
       for (const Vector3& p : points) depth += depthOf(p);
       _items.push_back({Item::Kind::Line, line->sortingOrder, depth / static_cast<float>(points.size()), line});
     }
-  for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
+  for (ParticleSystem* system : contents.particles())
     if (system->enabled() && system->particleCount() > 0)
       _items.push_back({Item::Kind::Particles, 0, depthOf(system->transform().position()), system});
-  for (Text* text : FindObjectsOfType<Text>()) {
-    const auto* rectTransform = dynamic_cast<const RectTransform*>(&text->transform());
-    if (text->enabled() && rectTransform && !rectTransform->rootCanvas())
-      _items.push_back({Item::Kind::Text, 0, depthOf(text->transform().position()), text});
-  }
+  for (Text* text : contents.texts())
+    if (text->enabled()) _items.push_back({Item::Kind::Text, 0, depthOf(text->transform().position()), text});
   std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;
   });
 }
 
-void WorldRenderer::Draw(SDL_Renderer* target, const Camera& camera, const TargetMapping& mapping) {
-  Collect(camera);
+void WorldRenderer::Draw(SDL_Renderer* target, const Camera& camera, const FrameContents& contents,
+                         const TargetMapping& mapping) {
+  Collect(camera, contents);
   GeometryBatch batch(target);
   for (const Item& item : _items) {
     switch (item.kind) {
       case Item::Kind::Sprite:
-        DrawSprite(batch, _glyphs, camera, mapping, static_cast<const SpriteRenderer&>(*item.component));
+        DrawSpriteRenderer(batch, _images, camera, mapping, static_cast<const SpriteRenderer&>(*item.component));
         break;
       case Item::Kind::Line:
         DrawLine(batch, camera, mapping, static_cast<const LineRenderer&>(*item.component));
         break;
       case Item::Kind::Particles:
-        DrawParticles(batch, _glyphs, camera, mapping, static_cast<const ParticleSystem&>(*item.component));
+        DrawParticles(batch, _images, camera, mapping, static_cast<const ParticleSystem&>(*item.component));
         break;
       case Item::Kind::Text: {
         const auto& text = static_cast<const Text&>(*item.component);
-        DrawWorldText(target, batch, _texts, camera, mapping, text, static_cast<const RectTransform&>(text.transform()));
+        DrawWorldText(batch, _texts, camera, mapping, text, static_cast<const RectTransform&>(text.transform()));
         break;
       }
     }

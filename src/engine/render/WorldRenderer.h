@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/SpriteDrawing.h"
 #include "engine/render/TargetMapping.h"
 
 #include <vector>
@@ -9,18 +10,19 @@ namespace engine {
 
 class Camera;
 class Component;
-class GlyphCache;
+class FrameContents;
 class TextRenderer;
 
 /// Draws the world as the main camera sees it: sprites, line renderers, particles and
 /// world-space texts, ordered by sorting order and then farthest first.
 class WorldRenderer {
  public:
-  /// `glyphs` and `texts` must outlive this renderer.
-  WorldRenderer(GlyphCache& glyphs, TextRenderer& texts) : _glyphs(glyphs), _texts(texts) {}
+  /// The caches of `images` and `texts` must outlive this renderer.
+  WorldRenderer(SpriteImages images, TextRenderer& texts) : _images(images), _texts(texts) {}
 
-  /// Draws on `target` (already cleared) through `camera`, Screen pixels mapped by `mapping`.
-  void Draw(SDL_Renderer* target, const Camera& camera, const TargetMapping& mapping);
+  /// Draws `contents` on `target` (already cleared) through `camera`, Screen pixels
+  /// mapped by `mapping`.
+  void Draw(SDL_Renderer* target, const Camera& camera, const FrameContents& contents, const TargetMapping& mapping);
 
  private:
   struct Item {
@@ -31,9 +33,9 @@ class WorldRenderer {
     float depth = 0.0f;
     Component* component = nullptr;
   };
-  void Collect(const Camera& camera);
+  void Collect(const Camera& camera, const FrameContents& contents);
 
-  GlyphCache& _glyphs;
+  SpriteImages _images;
   TextRenderer& _texts;
   std::vector<Item> _items;
 };

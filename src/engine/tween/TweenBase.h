@@ -44,7 +44,7 @@ class TweenBase {
   Self& OnStart(std::function<void()> callback);
   /// After every update that moved the tween, its values already written.
   Self& OnUpdate(std::function<void()> callback);
-  /// At the end of each loop but the last.
+  /// At the end of every loop, the last one included (then OnComplete follows).
   Self& OnStepComplete(std::function<void()> callback);
   /// When the last loop ends (never for endless loops).
   Self& OnComplete(std::function<void()> callback);

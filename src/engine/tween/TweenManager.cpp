@@ -1,6 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
+#include "engine/core/PauseRequest.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -14,11 +16,18 @@ namespace {
 
 const ProcessWideReset gReset{[] { TweenManager::Instance().Reset(); }};
 
-// Runs a stored callback, which may replace or clear itself while it runs.
-void Invoke(std::function<void()>& slot) {
+// The frame's three tween passes, in their declared places.
+const EngineSystemDeclaration kNormal{EngineSystem::Tweens, [] { TweenManager::Instance().Update(TweenUpdate::Normal); }};
+const EngineSystemDeclaration kLate{EngineSystem::LateTweens, [] { TweenManager::Instance().Update(TweenUpdate::Late); }};
+const EngineSystemDeclaration kFixed{EngineSystem::FixedTweens, [] { TweenManager::Instance().Update(TweenUpdate::Fixed); }};
+
+// Runs a stored callback of `node`, which may replace or clear itself while it runs.
+// A throwing callback is logged with the tween's target and abandoned.
+void Invoke(const TweenNode& node, std::function<void()>& slot, std::string_view name) {
   std::function<void()> callback = std::move(slot);
   slot = nullptr;
-  callback();
+  const Object* target = node.targetLife && node.targetLife->alive ? node.target : nullptr;
+  CallbackGuard::Run(target, name, callback);
   if (!slot) slot = std::move(callback);
 }
 
@@ -60,7 +69,6 @@ TweenManager& TweenManager::Instance() {
 }
 
 TweenId TweenManager::Create(TweenNode::Kind kind, std::unique_ptr<TweenDriver> driver, double duration) {
-  EnsureSystems();
   std::uint32_t index;
   if (!_free.empty()) {
     index = _free.back();
@@ -145,7 +153,7 @@ void TweenManager::Kill(TweenNode& node, bool fireCallbacks) {
   node.killed = true;
   node.playing = false;
   if (!node.nested()) _dirty = true;
-  if (fireCallbacks && node.onKill) Invoke(node.onKill);
+  if (fireCallbacks && node.onKill) Invoke(node, node.onKill, "Tween OnKill");
   for (const TweenNode::Child& child : node.children)
     if (child.index != TweenId::kNone) Kill(At(child.index), fireCallbacks);
 }
@@ -260,24 +268,16 @@ void TweenManager::Reset() {
   for (std::uint32_t i = _count; i > 0; --i) _free.push_back(i - 1);
   for (auto& roots : _roots) roots.clear();
   _dirty = false;
-  _systemsGeneration = 0;
   Tweens::timeScale = 1.0f;
   Tweens::defaultEase = Ease::OutQuad;
-}
-
-void TweenManager::EnsureSystems() {
-  Runtime& runtime = Runtime::Current();
-  if (_systemsGeneration == runtime.generation()) return;
-  _systemsGeneration = runtime.generation();
-  runtime.AddSystem(FramePhase::Update, [] { Instance().Update(TweenUpdate::Normal); });
-  runtime.AddSystem(FramePhase::LateUpdate, [] { Instance().Update(TweenUpdate::Late); });
-  runtime.AddSystem(FramePhase::FixedLate, [] { Instance().Update(TweenUpdate::Fixed); });
 }
 
 void TweenManager::Update(TweenUpdate phase) {
   const bool fixed = phase == TweenUpdate::Fixed;
   const double real = fixed ? Time::fixedDeltaTime() : Time::unscaledDeltaTime();
-  const double scaled = (fixed ? Time::fixedDeltaTime() : Time::deltaTime()) * std::max(Tweens::timeScale, 0.0f);
+  // A pause request stops scaled tweens in every phase (the fixed delta is not scaled).
+  const double libraryScale = PauseRequest::AnyActive() ? 0.0 : std::max(Tweens::timeScale, 0.0f);
+  const double scaled = (fixed ? Time::fixedDeltaTime() : Time::deltaTime()) * libraryScale;
   // Tweens created by callbacks during the pass wait for the next one.
   const auto& roots = _roots[static_cast<int>(phase)];
   const std::size_t count = roots.size();
@@ -350,19 +350,20 @@ void TweenManager::Forward(TweenNode& node, double time, double runs, bool callb
                        [](const TweenNode::Child& a, const TweenNode::Child& b) { return a.start < b.start; });
     }
     if (callbacks && node.onStart) {
-      Invoke(node.onStart);
+      Invoke(node, node.onStart, "Tween OnStart");
       if (Stopped(node, root)) return;
     }
   }
   const double span = node.Span();
-  const bool atEnd = time >= span;
+  // Within the wait tolerance of the end is the end, as for a routine's wait.
+  const bool atEnd = time + Time::kWaitTolerance >= span;
   const double body = node.duration;
   const int loops = node.EffectiveLoops();
   const double run = time - node.delay;
   for (;;) {
     const bool last = loops >= 0 && node.iteration >= loops - 1;
     const double loopTime = run - node.iteration * body;
-    if (loopTime < body && !(last && atEnd)) {
+    if (loopTime + Time::kWaitTolerance < body && !(last && atEnd)) {
       ApplyLoop(node, loopTime, runs, callbacks, root);
       if (Stopped(node, root)) return;
       break;
@@ -372,16 +373,21 @@ void TweenManager::Forward(TweenNode& node, double time, double runs, bool callb
     if (last) {
       node.position = span;
       node.complete = true;
+      // It has completed whatever a callback asked for; only a kill silences the rest.
       if (callbacks && node.onUpdate) {
-        Invoke(node.onUpdate);
-        // It has completed whatever the callback asked for; only a kill silences that.
+        Invoke(node, node.onUpdate, "Tween OnUpdate");
         if (node.killed || root.killed) return;
       }
-      if (callbacks && node.onComplete) Invoke(node.onComplete);
+      // The last loop ends a step like every other, then the whole tween.
+      if (callbacks && node.onStepComplete) {
+        Invoke(node, node.onStepComplete, "Tween OnStepComplete");
+        if (node.killed || root.killed) return;
+      }
+      if (callbacks && node.onComplete) Invoke(node, node.onComplete, "Tween OnComplete");
       return;
     }
     if (callbacks && node.onStepComplete) {
-      Invoke(node.onStepComplete);
+      Invoke(node, node.onStepComplete, "Tween OnStepComplete");
       if (Stopped(node, root)) return;
     }
     ++node.iteration;
@@ -389,7 +395,7 @@ void TweenManager::Forward(TweenNode& node, double time, double runs, bool callb
     if (Stopped(node, root)) return;
   }
   node.position = time;
-  if (callbacks && node.onUpdate) Invoke(node.onUpdate);
+  if (callbacks && node.onUpdate) Invoke(node, node.onUpdate, "Tween OnUpdate");
 }
 
 void TweenManager::Backward(TweenNode& node, double time, double runs, TweenNode& root) {
@@ -431,12 +437,12 @@ void TweenManager::MoveChildren(TweenNode& sequence, double time, double runs, b
     // Forwards in start order, so that of two steps driving one value the later wins.
     for (std::size_t i = 0; i < children.size(); ++i) {
       TweenNode::Child& child = children[i];
-      if (child.start > time) break;
+      if (child.start > time + Time::kWaitTolerance) break;
       if (child.index == TweenId::kNone) {
         if (!callbacks || child.fired) continue;
         child.fired = true;
         if (child.callback) {
-          Invoke(child.callback);
+          Invoke(sequence, child.callback, "Sequence callback");
           if (Stopped(sequence, root)) return;
         }
         continue;

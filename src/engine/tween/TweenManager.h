@@ -51,14 +51,14 @@ class TweenManager {
 
   /// Drops every tween without callbacks (a new Runtime starts clean).
   void Reset();
+  /// One update pass over the tweens of `phase` (the Runtime's tween systems call it).
+  void Update(TweenUpdate phase);
 
  private:
   TweenManager() = default;
   static constexpr std::uint32_t kChunk = 256;
   TweenNode& At(std::uint32_t index) { return _chunks[index / kChunk][index % kChunk]; }
   const TweenNode& At(std::uint32_t index) const { return _chunks[index / kChunk][index % kChunk]; }
-  void EnsureSystems();
-  void Update(TweenUpdate phase);
   void Step(TweenNode& root, double delta);
   void Run(TweenNode& root, double time);
   void Settle(TweenNode& root);
@@ -80,7 +80,6 @@ class TweenManager {
   std::vector<std::uint32_t> _roots[3];
   bool _dirty = false;    // a list holds killed, nested or moved tweens
   bool _walking = false;  // an update pass is going through a list
-  std::uint64_t _systemsGeneration = 0;
 };
 
 }  // namespace engine::detail

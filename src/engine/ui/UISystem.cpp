@@ -14,6 +14,13 @@
 namespace engine {
 namespace {
 
+// The Runtime that had a canvas enabled; a scene without UI skips the hit tests.
+std::uint64_t gRoutingGeneration = 0;
+
+const EngineSystemDeclaration kPointers{EngineSystem::UiPointers, [] {
+  if (gRoutingGeneration == Runtime::Current().generation()) EventSystem::ProcessInput();
+}};
+
 bool HasCanvasAbove(const GameObject& object) {
   for (const GameObject* o = object.parent(); o; o = o->parent())
     if (o->GetComponent<Canvas>()) return true;
@@ -22,14 +29,7 @@ bool HasCanvasAbove(const GameObject& object) {
 
 }  // namespace
 
-void UISystem::EnsureRegistered() {
-  // Systems die with their Runtime, so each new Runtime needs its own registration.
-  static std::uint64_t registeredGeneration = ~std::uint64_t{0};
-  Runtime& runtime = Runtime::Current();
-  if (registeredGeneration == runtime.generation()) return;
-  registeredGeneration = runtime.generation();
-  runtime.AddSystem(FramePhase::Update, [] { EventSystem::ProcessInput(); });
-}
+void UISystem::EnsureRegistered() { gRoutingGeneration = Runtime::Current().generation(); }
 
 void UISystem::Refresh() {
   const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

@@ -7,11 +7,11 @@ namespace engine {
 class Canvas;
 
 /// The UI's per-frame work: fits the canvases to the Screen, runs the layout pass and
-/// routes Input's pointers (see EventSystem). Registered with the current Runtime when
-/// the first canvas is enabled; runs with the FramePhase::Update systems.
+/// routes Input's pointers (see EventSystem) in the Runtime's UI pointer slot, right
+/// after input. A Runtime routes pointers once a canvas has been enabled in it.
 class UISystem {
  public:
-  /// Registers the frame system with the current Runtime once.
+  /// Turns pointer routing on for the current Runtime (enabling a canvas does it).
   static void EnsureRegistered();
   /// Fits every root canvas to the screen size and runs the layout pass on it.
   static void Refresh();

@@ -36,6 +36,9 @@ class RenderSceneTest : public test::RuntimeTest {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::LoadFromText(
         R"({"sprites": {"red": {"shape": "rect", "color": "#FF0000"},
                         "green": {"shape": "rect", "color": "#00FF00"},
+                        "disc": {"shape": "circle", "color": "#FF0000"},
+                        "ring": {"shape": "ring", "color": "#FF0000"},
+                        "tile": {"shape": "roundedRect", "color": "#FF0000"},
                         "fish": {"emoji": "🐟"}}})",
         "sprites.json"));
   }
@@ -185,6 +188,79 @@ TEST_F(RenderSceneTest, EmojiSpriteDrawsColouredPixels) {
   EXPECT_GT(drawn, 100);
   EXPECT_TRUE(IsBlack(At(20, 20)));
 }
+
+TEST_F(RenderSceneTest, FlippedEmojiIsTheMirrorImageOfTheUnflipped) {
+  if (!std::filesystem::exists(engine::FontFiles{}.emoji)) GTEST_SKIP() << "no emoji font";
+  AddCamera(true);
+  // Two 3-unit fish (60 pixels) centred at x 50 and 150.
+  AddSprite("fish", {-2.5f, 0.0f, 0.0f}, 3.0f);
+  AddSprite("fish", {2.5f, 0.0f, 0.0f}, 3.0f).flipX = true;
+  Draw();
+  int compared = 0;
+  for (int y = 72; y < 128; y += 3)
+    for (int dx = -29; dx < 30; ++dx) {
+      const Color32 left = At(50 + dx, y);
+      const Color32 right = At(149 - dx, y);
+      ASSERT_NEAR(left.r, right.r, 2) << dx << "," << y;
+      ASSERT_NEAR(left.g, right.g, 2) << dx << "," << y;
+      ASSERT_NEAR(left.b, right.b, 2) << dx << "," << y;
+      compared += IsBlack(left) ? 0 : 1;
+    }
+  EXPECT_GT(compared, 200);
+  // The fish is not symmetric, so the flip shows.
+  int differs = 0;
+  for (int dx = -29; dx < 30; ++dx) differs += At(50 + dx, 100).g != At(150 + dx, 100).g ? 1 : 0;
+  EXPECT_GT(differs, 5);
+}
+
+TEST_F(RenderSceneTest, ShapesFillTheirOutlineOnly) {
+  struct Probe {
+    int dx;
+    int dy;
+    bool red;
+  };
+  struct Case {
+    const char* sprite;
+    std::vector<Probe> probes;
+  };
+  // 4-unit (80-pixel) shapes, probed from their centres.
+  const Case cases[] = {
+      {"disc", {{0, 0, true}, {36, 0, true}, {36, 36, false}}},
+      {"ring", {{0, 0, false}, {36, 0, true}, {0, -36, true}, {36, 36, false}}},
+      {"tile", {{0, 0, true}, {38, 0, true}, {39, 39, false}, {30, 30, true}}},
+  };
+  AddCamera(true);
+  std::vector<engine::SpriteRenderer*> sprites;
+  for (const Case& c : cases) sprites.push_back(&AddSprite(c.sprite, {0.0f, 0.0f, 0.0f}, 4.0f));
+  for (const Case& c : cases) {
+    for (engine::SpriteRenderer* sprite : sprites) sprite->SetEnabled(sprite->sprite == c.sprite);
+    Draw();
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(IsRed(At(100 + p.dx, 100 + p.dy)), p.red) << c.sprite << " at " << p.dx << "," << p.dy;
+  }
+}
+
+TEST_F(RenderSceneTest, ASpriteDriftingBySubpixelsBuildsNoNewImage) {
+  AddCamera(true);
+  engine::SpriteRenderer& disc = AddSprite("disc", {0.0f, 0.0f, 0.0f}, 2.575f);
+  Draw();
+  const std::uint64_t built = _renderer->textures().stats().built;
+  for (int frame = 1; frame <= 20; ++frame) {
+    disc.transform().SetPosition({0.013f * static_cast<float>(frame), -0.007f * static_cast<float>(frame), 0.0f});
+    Draw();
+  }
+  EXPECT_EQ(_renderer->textures().stats().built, built);
+}
+
+#ifndef NDEBUG
+TEST_F(RenderSceneTest, TheTextureCacheReportsItsUseWhenTheRendererCloses) {
+  AddCamera(true);
+  AddSprite("disc", {0.0f, 0.0f, 0.0f}, 2.0f);
+  Draw();
+  _renderer.reset();
+  EXPECT_TRUE(log().Contains("Texture cache: 1 images"));
+}
+#endif
 
 TEST_F(RenderSceneTest, RadialFillShowsOnlyTheSweptQuarter) {
   engine::RectTransform& rect = AddCanvasElement({40.0f, 40.0f}, {120.0f, 120.0f});

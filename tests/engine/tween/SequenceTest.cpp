@@ -137,7 +137,7 @@ TEST_F(SequenceTest, LoopsOfEachKind) {
       seen.emplace_back(a, b);
     }
     EXPECT_EQ(seen, row.values);
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(steps, 2) << "every loop ends a step, the last one included";
   }
 }
 

@@ -332,15 +332,18 @@ TEST_F(TweenTest, LoopsOfEachKind) {
   for (const LoopRow& row : rows) {
     SCOPED_TRACE(row.name);
     float value = 0;
-    int steps = 0;
-    const Tween tween = Linear(value, 1.0f, 1.0f).SetLoops(row.loops, row.type).OnStepComplete([&] { ++steps; });
+    std::string ends;  // 's' per step completed, 'c' on completion
+    const Tween tween = Linear(value, 1.0f, 1.0f)
+                            .SetLoops(row.loops, row.type)
+                            .OnStepComplete([&] { ends += 's'; })
+                            .OnComplete([&] { ends += 'c'; });
     std::vector<float> seen;
     for (std::size_t i = 0; i < row.values.size(); ++i) {
       StepFrames(2, 0.25);
       seen.push_back(value);
     }
     EXPECT_EQ(seen, row.values);
-    EXPECT_EQ(steps, row.loops < 0 ? 3 : row.loops - 1);
+    EXPECT_EQ(ends, row.loops < 0 ? "sss" : "sssc") << "every loop ends a step, the last one before completion";
     EXPECT_EQ(tween.IsActive(), row.loops < 0);
     Tweens::KillAll();
   }
