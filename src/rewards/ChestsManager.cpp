@@ -114,6 +114,7 @@ void ChestsManager::ShowChest(const Chest& chest, bool isVideoOpen) {
   }
   if (_screen) _screen->SetActive(true);
   _shown = true;
+  if (!_pause.active()) _pause = engine::PauseRequest::Take("ChestsManager");
   if (_key) {
     _key->transform().SetLocalPosition(engine::Vector3(-350, -35, 0));
     _key->transform().SetLocalScale(engine::Vector3(1, 1, 1));
@@ -136,9 +137,9 @@ void ChestsManager::ShowChest(const Chest& chest, bool isVideoOpen) {
   body.SetLocalScale(engine::Vector3(1, 1, 1));
   body.SetLocalPosition(engine::Vector3(0, static_cast<float>(-(engine::Screen::width() / 2) - 200), 0));
   engine::Ref<ChestsManager> self = this;
-  engine::Tweens::LocalMove(body, engine::Vector3(0, 0, 0), 0.7f).SetLink(*this).OnComplete([self] {
+  engine::Tweens::LocalMove(body, engine::Vector3(0, 0, 0), 0.7f).SetUpdate(true).SetLink(*this).OnComplete([self] {
     if (!self) return;
-    engine::Tweens::ShakePosition(self->_chest->transform(), 0.5f, 10.0f, 25, 90.0f, false, false).SetLoops(-1).SetLink(*self);
+    engine::Tweens::ShakePosition(self->_chest->transform(), 0.5f, 10.0f, 25, 90.0f, false, false).SetLoops(-1).SetUpdate(true).SetLink(*self);
     self->_canOpen = true;
     if (self->_automaticOpening) self->Open(700);
   });
@@ -184,9 +185,9 @@ void ChestsManager::Open() {
   sequence.AppendCallback([self] {
     if (!self) return;
     self->_canClose = true;
-    if (self->_defaultButton) engine::Tweens::Scale(self->_defaultButton->transform(), 1.0f, 0.5f).SetLink(*self);
+    if (self->_defaultButton) engine::Tweens::Scale(self->_defaultButton->transform(), 1.0f, 0.5f).SetUpdate(true).SetLink(*self);
   });
-  sequence.SetLink(*this);
+  sequence.SetUpdate(true).SetLink(*this);
 }
 
 void ChestsManager::RenderLoot(const Chest& chest) {
@@ -235,6 +236,7 @@ void ChestsManager::Close() {
   Hide(_defaultButton);
   if (_screen) _screen->SetActive(false);
   _shown = false;
+  _pause.Release();
   _isVideoOpen = false;
   _currentChest.reset();
 }

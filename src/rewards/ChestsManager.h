@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseRequest.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -20,7 +21,8 @@ namespace game {
 
 /// The chest screen, and the two chest queues of the player record it opens. One
 /// screen per scene that has one; the queue operations reach the live screen and do
-/// nothing to it while none exists (the chests stay queued).
+/// nothing to it while none exists (the chests stay queued). Pauses the game while shown;
+/// its own animations run on real time.
 class ChestsManager : public engine::Behaviour {
  public:
   /// The pictures of one chest type (sprite names) and where the cover and lock sit.
@@ -107,6 +109,7 @@ class ChestsManager : public engine::Behaviour {
   bool _canOpen = false;
   bool _canClose = false;
   bool _shown = false;
+  engine::PauseRequest _pause;
 };
 
 }  // namespace game

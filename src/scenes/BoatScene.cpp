@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "scenes/RewardScreens.h"
 #include "shell/SceneSwitcher.h"
 #include "ui/MenuWidgets.h"
 
@@ -47,6 +48,7 @@ void BuildBoatScene(GameSetup& /*setup*/) {
   widgets::Button("BarButton", root, {0.5f, 0.0f}, {250.0f, 220.0f}, {440.0f, 160.0f}, "boat_to_bar", [travel] {
     if (travel) travel.Get()->LoadSushiScene();
   });
+  BuildRewardScreens(root);
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ GameBoot::~GameBoot() = default;
 void GameBoot::Start(engine::Runtime& runtime) {
   _setup = {};
   try {
-    engine::PlayerPrefs::Open(engine::SaveDirectory::Resolve(_options.saveDir));
+    _setup.saveDirectory = engine::SaveDirectory::Resolve(_options.saveDir);
+    engine::PlayerPrefs::Open(_setup.saveDirectory);
   } catch (const std::exception& error) {
     // Nothing is moved or rewritten: the files stay as they are for the next try.
     engine::Log::Error("The saves could not be opened: {}", error.what());

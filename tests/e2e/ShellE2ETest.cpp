@@ -92,6 +92,10 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   StartFinishedPlayer(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
   const engine::DateTime day = InGameTimeManager::GameDate();
+  // The first boat of a new player opens the daily reward.
+  game.RunFrames(2);
+  game.Tap(GameDriver::T("claim"));
+  game.Tap(GameDriver::T("close"));
 
   game.Tap(GameDriver::T("boat_dive"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
