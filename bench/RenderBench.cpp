@@ -1,4 +1,6 @@
+#include "app/GalleryScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/media/Camera.h"
 #include "engine/media/LineRenderer.h"
 #include "engine/media/QualitySettings.h"
@@ -17,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,5 +96,51 @@ void BM_BusyFrameSoftware(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BusyFrameSoftware)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The developer gallery (every sprite of the game's table, the UI kinds, a rope and a
+// vignette) drawn at the default window size: the first frame after the scene has
+// loaded, against a steady frame. Loading builds the images (the renderer's warm-up),
+// so the first frame should cost about what any other does.
+struct Gallery {
+  Gallery() {
+    engine::Screen::SetResolution(kWidth, kHeight);
+    const std::filesystem::path sprites = std::filesystem::path(REEFBAR_DATA_DIR) / "sprites.json";
+    engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));
+    const std::vector<std::string> names = app::ReadSpriteNames(sprites);
+    engine::SceneManager::Register(0, "Gallery", [names](engine::Scene&) { app::BuildGalleryScene(names); });
+    engine.runtime().LoadSceneNow(0);
+    engine.StepFrames(1);
+  }
+  void Draw() {
+    renderer.DrawFrame();
+    benchmark::DoNotOptimize(target.PixelAt(0, 0));
+  }
+
+  // The Runtime first: a new one forgets the scene-load listeners made before it.
+  test::TestRuntime engine;
+  engine::SdlSystem sdl{engine::SdlSystem::Video::Offscreen};
+  engine::OffscreenTarget target{kWidth, kHeight};
+  engine::Renderer renderer{target.renderer()};
+};
+
+void BM_GalleryFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto gallery = std::make_unique<Gallery>();
+    state.ResumeTiming();
+    gallery->Draw();
+    state.PauseTiming();
+    gallery.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GalleryFirstFrame)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void BM_GallerySteadyFrame(benchmark::State& state) {
+  Gallery gallery;
+  gallery.Draw();
+  for (auto _ : state) gallery.Draw();
+}
+BENCHMARK(BM_GallerySteadyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

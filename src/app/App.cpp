@@ -20,6 +20,7 @@
 #include "engine/render/Window.h"
 #include "engine/services/Application.h"
 #include "ui/InstallLocalization.h"
+#include "ui/SettingsScreenPrefab.h"
 
 #include <SDL.h>
 
@@ -61,6 +62,7 @@ bool App::Boot(engine::Runtime& runtime) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
   }
+  game::InstallFPSCounter();
   const std::filesystem::path sprites = _dataDir / "sprites.json";
   try {
     engine::SpriteTable::SetCurrent(engine::SpriteTable::Load(sprites));
@@ -185,7 +187,8 @@ int App::RunWindow() {
     if ((_settings.frames && frames >= *_settings.frames) || (_settings.seconds && elapsed >= *_settings.seconds)) break;
 
     // Presents wait for the display when vsync is on; a lower target still needs pacing.
-    int target = engine::QualitySettings::targetFrameRate();
+    // --fps wins over the frame rate the player chose in the settings.
+    int target = _settings.fps ? *_settings.fps : engine::QualitySettings::targetFrameRate();
     if (target == engine::QualitySettings::kPlatformFrameRate) target = window.refreshRate();
     if (!window.vsync() || target < window.refreshRate()) {
       const auto period = static_cast<Uint64>(static_cast<double>(frequency) / target);

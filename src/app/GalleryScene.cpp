@@ -8,7 +8,9 @@
 #include "engine/media/LineRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/media/Screen.h"
 #include "engine/media/SpriteTable.h"
+#include "engine/media/SpriteWarmup.h"
 #include "engine/media/Volume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +38,7 @@ using engine::Vector2;
 constexpr int kColumns = 5;
 constexpr float kCell = 196.0f;
 constexpr float kCellGap = 8.0f;
+constexpr float kPicture = 130.0f;
 const Color kPanel{0.04f, 0.10f, 0.20f, 0.85f};
 const Color kAccent{0.98f, 0.72f, 0.26f, 1.0f};
 
@@ -162,7 +165,8 @@ void BuildWorld() {
   volume.vignette().color = Color(0.0f, 0.03f, 0.08f, 0.9f);
 }
 
-void BuildSpriteGrid(engine::Transform& canvas, const std::vector<std::string>& names) {
+// `pixelsPerUnit`: Screen pixels per canvas unit.
+void BuildSpriteGrid(engine::Transform& canvas, const std::vector<std::string>& names, float pixelsPerUnit) {
   GameObject& header = Element("Header", canvas, {0.5f, 1.0f}, {0.0f, -24.0f}, {1040.0f, 80.0f});
   AddText(header, "Sprite gallery · " + std::to_string(names.size()) + " sprites", 48.0f, engine::Alignment::Center,
           kAccent);
@@ -192,8 +196,10 @@ void BuildSpriteGrid(engine::Transform& canvas, const std::vector<std::string>& 
   for (const std::string& name : names) {
     GameObject& cell = engine::CreateUIObject(name, &content.transform());
     AddImage(cell, "", Color(1.0f, 1.0f, 1.0f, 0.06f));
-    GameObject& picture = Element("Sprite", cell.transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {130.0f, 130.0f});
+    GameObject& picture = Element("Sprite", cell.transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {kPicture, kPicture});
     AddImage(picture, name).preserveAspect = true;
+    // Cells scrolled into view later would otherwise build their images in that frame.
+    engine::SpriteWarmup::Request(name, Vector2(kPicture, kPicture) * pixelsPerUnit);
     GameObject& caption = Element("Name", cell.transform(), {0.5f, 0.0f}, {0.0f, 4.0f}, {188.0f, 48.0f});
     auto& text = AddText(caption, name, 18.0f, engine::Alignment::Center, Color(0.85f, 0.92f, 1.0f, 1.0f));
     text.enableAutoSizing = true;
@@ -327,8 +333,11 @@ std::vector<std::string> ReadSpriteNames(const std::filesystem::path& spritesJso
 void BuildGalleryScene(const std::vector<std::string>& spriteNames) {
   BuildWorld();
   GameObject& canvasObject = engine::CreateUIObject("Canvas", nullptr);
-  canvasObject.AddComponent<engine::Canvas>();
-  BuildSpriteGrid(canvasObject.transform(), spriteNames);
+  const auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  const float pixelsPerUnit = engine::CanvasScaleFactor(
+      Vector2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())),
+      canvas.referenceResolution, canvas.matchWidthOrHeight);
+  BuildSpriteGrid(canvasObject.transform(), spriteNames, pixelsPerUnit);
   BuildWidgets(canvasObject.transform(), spriteNames);
 }
 

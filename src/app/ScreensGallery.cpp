@@ -5,6 +5,8 @@
 #include "economy/PlayerMoney.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
+#include "ui/ScreenElements.h"
+#include "ui/SettingsScreenPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -64,6 +66,16 @@ void BuildScreensGallery(const game::Catalogues& catalogues) {
   shop.gameObject().SetActive(false);
   engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gold, engine::Ref<game::Shop>(shop)), root);
   engine::Instantiate(game::NotEnoughCurrencyPrefab(game::Currency::Gems), root);
+  auto& settings = engine::Instantiate(game::SettingsScreenPrefab(), root);
+  settings.gameObject().SetActive(false);
+  engine::Button& openSettings = game::ColoredButton("SettingsButton", root, {-380.0f, -700.0f}, {140.0f, 140.0f},
+                                                     engine::Color{0.12f, 0.45f, 0.6f, 1.0f});
+  game::Label("Gear", &openSettings.transform(), {0.0f, 0.0f}, {120.0f, 120.0f}, 72.0f).SetText("⚙️");
+  engine::Ref<game::SettingsApp> settingsScreen = &settings;
+  openSettings.onClick.Bind(settingsScreen, [settingsScreen] { settingsScreen->gameObject().SetActive(true); }).Release();
+  // The open screens cover the buttons that open them; the not-enough panels cover all.
+  icon.transform().SetAsFirstSibling();
+  openSettings.transform().SetAsFirstSibling();
 }
 
 }  // namespace app

@@ -25,7 +25,8 @@ class BetterTouch : public engine::Behaviour {
   // Reads this frame's input once, whether Update or a reader in a physics step comes first.
   void Refresh();
 
-  engine::Touch _currentTouch;
+  // No touch yet reads as one that has ended.
+  engine::Touch _currentTouch{0, {}, {}, engine::TouchPhase::Ended, 0};
   bool _isTouching = false;
   std::int64_t _frame = -1;
 };

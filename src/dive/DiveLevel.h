@@ -144,8 +144,6 @@ struct DiveLevel {
   Look _look;
 
   float DepthAt(float y) const;
-  /// The water colour at `depth`, blended between the listed ones.
-  engine::Color WaterColor(float depth) const;
 };
 
 }  // namespace game

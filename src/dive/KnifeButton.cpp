@@ -13,7 +13,8 @@ constexpr float kBusySeconds = 2.5f;
 }  // namespace
 
 void KnifeButton::Invoke() {
-  if (_interactions) _interactions->Interact(_knifeButton);
+  // Without a knife the button only uses things.
+  if (_interactions) _interactions->Interact(_knifeButton && KnifeOwned());
 }
 
 void KnifeButton::OnInteractableChange(WaterInteractable* object) {
@@ -22,7 +23,7 @@ void KnifeButton::OnInteractableChange(WaterInteractable* object) {
 }
 
 void KnifeButton::ShowFor(bool idle) {
-  if (_body) _body->SetActive(idle && KnifeOwned());
+  if (_body) _body->SetActive(idle);
 }
 
 void KnifeButton::OnStateChange(PlayerMovement::State state) { ShowFor(state == PlayerMovement::State::Movement); }

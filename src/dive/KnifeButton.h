@@ -11,9 +11,10 @@
 namespace game {
 
 /// The dive screen's use button: uses the current object, or swings the knife when
-/// nothing is current and `_knifeButton` is set. Shows the knife or the use icon, and a
-/// busy face with two radial fills while a hold runs. Lives on the button's root; the
-/// faces are its children.
+/// nothing is current, `_knifeButton` is set and the knife is owned. Shown only while
+/// swimming (not aiming, spear at rest); shows the knife or the use icon, and a busy face
+/// with two radial fills while a hold runs. Lives on the button's root; the faces are its
+/// children.
 class KnifeButton : public engine::Behaviour {
  public:
   /// Pressing with no object current swings the knife.

@@ -6,7 +6,8 @@
 
 namespace game {
 
-void TargetSetter::Awake() {
+// Start, not Awake: the scene's camera may wake after the player.
+void TargetSetter::Start() {
   _mainCamera = engine::Camera::main();
   if (_mainCamera) _defaultFov = _mainCamera->fieldOfView();
 }

@@ -25,7 +25,7 @@ class TargetSetter : public engine::Behaviour {
   void OnStateChange(PlayerMovement::State state);
   bool IsAiming() const { return _isAiming; }
 
-  void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

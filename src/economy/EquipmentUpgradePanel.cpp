@@ -32,6 +32,11 @@ void EquipmentUpgradePanel::Start() {
   _upgradesCount = StartingUpgradesCount(PlayerData::Instance && PlayerData::Instance->TutorialFinished);
 }
 
+void EquipmentUpgradePanel::SkipVideoOffer() {
+  _upgradesCount = 0;
+  RenderPanel();
+}
+
 void EquipmentUpgradePanel::UpgradeSpell(View& view) {
   StatUpgradePanel::UpgradeSpell(view);
   --_upgradesCount;
@@ -51,9 +56,14 @@ void EquipmentUpgradePanel::OnRender(View& view) {
     if (PlayerMoney::TryTakeMoney(Currency::Gems, GemPrice(cost))) panel->UpgradeSpell(*target);
   });
   if (cost == kLockedPrice) row.Lock();
-  if (video) row.SetVideoUpgrade([panel, target] {
-    if (panel && target) panel->OfferVideo(*target);
-  });
+  if (video) {
+    row.SetVideoUpgrade([panel, target] {
+      if (panel && target) panel->OfferVideo(*target);
+    });
+    row.SetSkip([panel] {
+      if (panel) panel->SkipVideoOffer();
+    });
+  }
 }
 
 void EquipmentUpgradePanel::RenderButtons(EquipmentUpgradeView& view, bool video, bool enoughMoney) {
@@ -95,7 +105,10 @@ void EquipmentUpgradePanel::OfferVideo(EquipmentUpgradeView& view) {
   engine::Ref<EquipmentUpgradePanel> panel = this;
   engine::Ref<EquipmentUpgradeView> target = &view;
   _rewardedVideo->Show(kVideoPlacement, [panel, target](RewardedVideoResult result) {
-    if (result == RewardedVideoResult::Watched && panel && target) panel->UpgradeSpell(*target);
+    if (!panel) return;
+    if (result == RewardedVideoResult::Watched && target) panel->UpgradeSpell(*target);
+    // With no video to show, the offer would sit there doing nothing: back to the prices.
+    if (result == RewardedVideoResult::NotAvailable) panel->SkipVideoOffer();
   });
 }
 

@@ -31,6 +31,8 @@ class EquipmentUpgradePanel : public StatUpgradePanel<EquipmentType> {
   bool AnimationShowed(EquipmentType type) const;
 
   void Start() override;
+  /// Turns the video offer down for the rest of the visit: every row shows its price again.
+  void SkipVideoOffer();
 
  protected:
   void UpgradeSpell(View& view) override;

@@ -31,6 +31,10 @@ void EquipmentUpgradeView::UpgradeByGems() {
   if (_gemsUpgrade) _gemsUpgrade();
 }
 
+void EquipmentUpgradeView::Skip() {
+  if (_skip) _skip();
+}
+
 void EquipmentUpgradeView::Render(const Stat& stat, std::int32_t cost) {
   StatUpgradeView::Render(stat, cost);
   if (_gemsCostText) _gemsCostText->UpdateNumber(GemPrice(cost));

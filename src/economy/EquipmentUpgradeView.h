@@ -45,10 +45,13 @@ class EquipmentUpgradeView : public StatUpgradeView<EquipmentType> {
 
   void SetVideoUpgrade(std::function<void()> action) { _videoUpgrade = std::move(action); }
   void SetGemsUpgrade(std::function<void()> action) { _gemsUpgrade = std::move(action); }
+  void SetSkip(std::function<void()> action) { _skip = std::move(action); }
   /// Bound to the video button.
   void UpgradeByVideo();
   /// Bound to the gems button.
   void UpgradeByGems();
+  /// Bound to the skip button: turns the video offer down.
+  void Skip();
 
   void Render(const Stat& stat, std::int32_t cost) override;
   /// Also hides the lock.
@@ -66,6 +69,7 @@ class EquipmentUpgradeView : public StatUpgradeView<EquipmentType> {
 
   std::function<void()> _videoUpgrade;
   std::function<void()> _gemsUpgrade;
+  std::function<void()> _skip;
   bool _enoughMoney = false;
 };
 

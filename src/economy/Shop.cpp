@@ -3,6 +3,7 @@
 #include "economy/PlayerMoney.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
+#include "ui/NumberFormat.h"
 
 #include <cstddef>
 
@@ -21,6 +22,22 @@ void Shop::TryPurchaseCoins(int typeId) {
     }
   }
   OnGoldBought.Invoke();
+}
+
+void Shop::OnEnable() {
+  if (PlayerMoney::Has(Currency::Gems)) PaintOffers(PlayerMoney::GetCurrency(Currency::Gems).Amount());
+  engine::Ref<Shop> self = this;
+  _moneyChanged = PlayerMoney::OnMoneyChanged.Bind(self, [self](Currency currency, std::int32_t balance, std::int32_t, bool onStage) {
+    if (currency == Currency::Gems && !onStage) self->PaintOffers(balance);
+  });
+}
+
+void Shop::OnDisable() { _moneyChanged.Reset(); }
+
+void Shop::PaintOffers(std::int32_t gems) {
+  for (std::size_t i = 0; i < _offerPainters.size() && i < _exchangeRate.size(); ++i) {
+    if (_offerPainters[i]) _offerPainters[i]->PaintButton(PriceColor(static_cast<float>(_exchangeRate[i].gems), gems));
+  }
 }
 
 }  // namespace game

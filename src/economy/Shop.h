@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+#include "ui/ButtonPainter.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -23,6 +27,17 @@ class Shop : public engine::Behaviour {
 
   /// Raised after every exchange that went through; the hat achievements follow it.
   inline static engine::StaticEvent<> OnGoldBought;
+
+  /// The offers' buttons in the same order, greyed out while the gems cannot pay them.
+  std::vector<engine::Ref<ButtonPainter>> _offerPainters;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void PaintOffers(std::int32_t gems);
+
+  engine::Subscription _moneyChanged;
 };
 
 }  // namespace game

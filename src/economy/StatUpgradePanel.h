@@ -20,7 +20,8 @@ namespace game {
 
 /// The upgrade screen of the stat table over T: one row per stat, rebuilt whenever the
 /// panel is enabled and after each upgrade; a row's button pays its gold price and
-/// raises the stat one level. Rows are the panel object's children. Main thread only.
+/// raises the stat one level. Rows are the children of `_content` (the panel object when
+/// unset). Main thread only.
 template <class T>
 class StatUpgradePanel : public engine::Behaviour {
  public:
@@ -41,6 +42,8 @@ class StatUpgradePanel : public engine::Behaviour {
 
   /// The row template.
   engine::Prefab<View> _viewPrefab;
+  /// Holds the rows; everything under it is rebuilt on each rendering.
+  engine::Ref<engine::Transform> _content;
   /// Prices of a stat without a record of its own.
   Cost _defaultCost;
   /// The first record of a stat's type wins.
@@ -64,8 +67,8 @@ class StatUpgradePanel : public engine::Behaviour {
 
   /// Rebuilds every row from the live stat table (none without one).
   virtual void RenderPanel() {
-    engine::Transform& self = transform();
-    for (int index = 0; index < self.childCount(); ++index) engine::Destroy(self.GetChild(index).gameObject());
+    engine::Transform& rows = RowsParent();
+    for (int index = 0; index < rows.childCount(); ++index) engine::Destroy(rows.GetChild(index).gameObject());
     _spellUpgradeViews.clear();
     if (!GlobalStats<T>::Instance()) return;
     for (const auto& stat : GlobalStats<T>::Stats()) {
@@ -126,9 +129,11 @@ class StatUpgradePanel : public engine::Behaviour {
     _onUpgrade.Invoke(stat);
   }
 
-  View& CreateView() { return engine::Instantiate(_viewPrefab, &transform()); }
+  View& CreateView() { return engine::Instantiate(_viewPrefab, &RowsParent()); }
 
  private:
+  engine::Transform& RowsParent() { return _content ? *_content : transform(); }
+
   const Cost& CostRecord(T type) const {
     for (const Cost& cost : _specificCost)
       if (cost.Type == type) return cost;

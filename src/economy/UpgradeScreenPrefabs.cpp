@@ -1,6 +1,7 @@
 #include "economy/UpgradeScreenPrefabs.h"
 
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
+#include "economy/WalletScreenPrefabs.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,14 +17,22 @@ namespace game {
 
 namespace {
 
-/// A button drawn with `sprite` (a plain tinted rectangle when empty).
-engine::Button& PriceButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                            const std::string& sprite) {
-  engine::GameObject& object = Element(name, parent, position, {180.0f, 72.0f});
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  auto& button = object.AddComponent<engine::Button>();
-  button.targetGraphic = &image;
+const engine::Color kRowColor{0.07f, 0.27f, 0.38f, 0.92f};
+const engine::Color kWindowColor{0.03f, 0.14f, 0.22f, 0.97f};
+const engine::Color kGoldColor{0.16f, 0.56f, 0.26f, 1.0f};
+const engine::Color kGemsColor{0.46f, 0.28f, 0.72f, 1.0f};
+const engine::Color kVideoColor{0.93f, 0.52f, 0.1f, 1.0f};
+const engine::Color kSkipColor{0.32f, 0.38f, 0.44f, 1.0f};
+const engine::Color kLevelColor{1.0f, 0.84f, 0.3f, 1.0f};
+const engine::Color kCloseColor{0.75f, 0.22f, 0.2f, 1.0f};
+
+/// A price button: the currency's icon and the price beside it.
+engine::Button& PriceButton(const std::string& name, engine::Transform* parent, engine::Color color,
+                            const std::string& currencySprite, const std::string& costName, engine::Ref<NumberText>& cost) {
+  engine::Button& button = ColoredButton(name, parent, {330.0f, 0.0f}, {190.0f, 76.0f}, color);
+  Element("Icon", &button.transform(), {-58.0f, 0.0f}, {50.0f, 50.0f}).AddComponent<engine::Image>().sprite =
+      currencySprite;
+  cost = &NumberLabel(costName, &button.transform(), {32.0f, 0.0f}, {116.0f, 60.0f});
   return button;
 }
 
@@ -31,46 +40,46 @@ engine::Button& PriceButton(const std::string& name, engine::Transform* parent, 
 
 engine::Prefab<EquipmentUpgradeView> EquipmentUpgradeViewPrefab() {
   return engine::Prefab<EquipmentUpgradeView>([]() -> engine::GameObject& {
-    engine::GameObject& root = Element("EquipmentUpgradeRow", nullptr, {0.0f, 0.0f}, {900.0f, 160.0f});
-    root.AddComponent<engine::Image>().SetColor(engine::Color{0.05f, 0.2f, 0.3f, 0.85f});
+    engine::GameObject& root = Element("EquipmentUpgradeRow", nullptr, {0.0f, 0.0f}, {900.0f, 170.0f});
+    root.AddComponent<engine::Image>().SetColor(kRowColor);
     engine::Transform* self = &root.transform();
     auto& view = root.AddComponent<EquipmentUpgradeView>();
     engine::Ref<EquipmentUpgradeView> row = &view;
 
-    view._icon = &Element("Icon", self, {-380.0f, 0.0f}, {120.0f, 120.0f}).AddComponent<engine::Image>();
-    view._nameText = &Label("Name", self, {-160.0f, 45.0f}, {300.0f, 50.0f}, 36.0f);
-    view._levelText = &NumberLabel("Level", self, {60.0f, 45.0f}, {120.0f, 50.0f});
-    view._descriptionText = &Label("Description", self, {-100.0f, -30.0f}, {420.0f, 90.0f}, 24.0f);
+    view._icon = &Element("Icon", self, {-380.0f, 8.0f}, {120.0f, 120.0f}).AddComponent<engine::Image>();
+    NumberText& level = NumberLabel("Level", self, {-380.0f, -62.0f}, {130.0f, 40.0f});
+    level._localize = true;
+    level._header = "level_short";
+    level._normalColor = kLevelColor;
+    level.GetComponent<engine::Text>()->fontSize = 26.0f;
+    level.GetComponent<engine::Text>()->alignment = engine::Alignment::Center;
+    view._levelText = &level;
+    view._nameText = &Label("Name", self, {-90.0f, 48.0f}, {440.0f, 50.0f}, 36.0f);
+    view._descriptionText = &Label("Description", self, {-90.0f, -28.0f}, {440.0f, 96.0f}, 24.0f);
     engine::GameObject& lock = Element("Lock", self, {330.0f, 0.0f}, {90.0f, 90.0f});
     lock.AddComponent<engine::Image>().sprite = "ui_lock";
     lock.SetActive(false);
     view._lock = &lock;
 
-    engine::Button& gold = PriceButton("GoldButton", self, {330.0f, 0.0f}, "");
+    engine::Button& gold = PriceButton("GoldButton", self, kGoldColor, "currency_gold", "Cost", view._costText);
     view._defaulUpgradeButton = &gold;
-    Element("GoldIcon", &gold.transform(), {-60.0f, 0.0f}, {48.0f, 48.0f}).AddComponent<engine::Image>().sprite =
-        "currency_gold";
-    view._costText = &NumberLabel("Cost", &gold.transform(), {25.0f, 0.0f}, {110.0f, 60.0f});
     gold.onClick.Bind(row, [row] { row->ButtonCallback(); }).Release();
 
-    engine::Button& gems = PriceButton("GemsButton", self, {330.0f, 0.0f}, "");
+    engine::Button& gems = PriceButton("GemsButton", self, kGemsColor, "currency_gems", "GemsCost", view._gemsCostText);
     view._gemsUpgradeButton = &gems;
-    Element("GemsIcon", &gems.transform(), {-60.0f, 0.0f}, {48.0f, 48.0f}).AddComponent<engine::Image>().sprite =
-        "currency_gems";
-    view._gemsCostText = &NumberLabel("GemsCost", &gems.transform(), {25.0f, 0.0f}, {110.0f, 60.0f});
     gems.onClick.Bind(row, [row] { row->UpgradeByGems(); }).Release();
     gems.gameObject().SetActive(false);
 
-    engine::Button& video = PriceButton("VideoButton", self, {330.0f, 40.0f}, "");
-    Label("VideoLabel", &video.transform(), {0.0f, 0.0f}, {170.0f, 60.0f}, 28.0f).SetText("Free");
+    engine::Button& video = ColoredButton("VideoButton", self, {330.0f, 36.0f}, {190.0f, 72.0f}, kVideoColor);
+    LocalizedLabel("VideoLabel", &video.transform(), {0.0f, 0.0f}, {180.0f, 64.0f}, 28.0f, "free_upgrade");
     view._videoUpgradeButton = &video;
     video.onClick.Bind(row, [row] { row->UpgradeByVideo(); }).Release();
     video.gameObject().SetActive(false);
 
-    // What skipping does belongs to the scene that places the screen.
-    engine::Button& skip = PriceButton("SkipButton", self, {330.0f, -45.0f}, "");
-    Label("SkipLabel", &skip.transform(), {0.0f, 0.0f}, {170.0f, 60.0f}, 24.0f).SetText("Skip");
+    engine::Button& skip = ColoredButton("SkipButton", self, {330.0f, -44.0f}, {190.0f, 56.0f}, kSkipColor);
+    LocalizedLabel("SkipLabel", &skip.transform(), {0.0f, 0.0f}, {180.0f, 50.0f}, 22.0f, "skip_offer");
     view._skipButton = &skip;
+    skip.onClick.Bind(row, [row] { row->Skip(); }).Release();
     skip.gameObject().SetActive(false);
     return root;
   });
@@ -87,10 +96,25 @@ engine::Prefab<EquipmentUpgradePanel> EquipmentUpgradePanelPrefab(const Equipmen
   for (const EquipmentCost& record : catalogue._specificCost) specificCost.push_back(toCost(record));
   return engine::Prefab<EquipmentUpgradePanel>(
       [defaultCost, specificCost, rewardedVideo = std::move(rewardedVideo)]() -> engine::GameObject& {
-        engine::GameObject& root = Element("EquipmentUpgradePanel", nullptr, {0.0f, 0.0f}, {920.0f, 900.0f});
-        auto& layout = root.AddComponent<engine::VerticalLayoutGroup>();
-        layout.spacing = 12.0f;
+        // The screen covers the scene; its dimmer keeps the clicks from the game behind.
+        engine::GameObject& root = Dimmer("EquipmentUpgradePanel", nullptr);
         auto& panel = root.AddComponent<EquipmentUpgradePanel>();
+        engine::GameObject& window = Element("Window", &root.transform(), {0.0f, 0.0f}, {960.0f, 1320.0f});
+        window.AddComponent<engine::Image>().SetColor(kWindowColor);
+        engine::Transform* self = &window.transform();
+        LocalizedLabel("Title", self, {0.0f, 590.0f}, {700.0f, 80.0f}, 52.0f, "equipment");
+        engine::Button& close = ColoredButton("CloseButton", self, {410.0f, 590.0f}, {96.0f, 96.0f}, kCloseColor);
+        Label("X", &close.transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, 52.0f).alignment = engine::Alignment::Center;
+        close.GetComponentInChildren<engine::Text>()->SetText("✕");
+        engine::Ref<engine::GameObject> screen = &root;
+        close.onClick.Bind(screen, [screen] { screen->SetActive(false); }).Release();
+        Place(engine::Instantiate(BalancePrefab(Currency::Gold), self), {-200.0f, 480.0f});
+        Place(engine::Instantiate(BalancePrefab(Currency::Gems), self), {200.0f, 480.0f});
+
+        engine::GameObject& rows = Element("Rows", self, {0.0f, -110.0f}, {920.0f, 1000.0f});
+        auto& layout = rows.AddComponent<engine::VerticalLayoutGroup>();
+        layout.spacing = 14.0f;
+        panel._content = &rows.transform();
         const engine::Prefab<EquipmentUpgradeView> row = EquipmentUpgradeViewPrefab();
         panel._viewPrefab = engine::Prefab<EquipmentUpgradePanel::View>([row]() -> engine::GameObject& { return row.Build(); });
         panel._defaultCost = defaultCost;

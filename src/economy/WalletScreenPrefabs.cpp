@@ -1,6 +1,6 @@
 #include "economy/WalletScreenPrefabs.h"
 
-#include "economy/ScreenElements.h"
+#include "ui/ScreenElements.h"
 #include "economy/PlayerMoney.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/ButtonPainter.h"
-#include "ui/LabelLocalization.h"
 #include "ui/NumberFormat.h"
 #include "ui/NumberText.h"
 
@@ -22,22 +21,20 @@ namespace game {
 
 namespace {
 
+const engine::Color kWindowColor{0.03f, 0.14f, 0.22f, 0.97f};
+const engine::Color kButtonColor{0.12f, 0.45f, 0.6f, 1.0f};
+const engine::Color kBuyColor{0.46f, 0.28f, 0.72f, 1.0f};
+const engine::Color kCloseColor{0.75f, 0.22f, 0.2f, 1.0f};
+const engine::Color kUnaffordableColor{0.4f, 0.4f, 0.45f, 1.0f};
+
 engine::Button& TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                            const std::string& key) {
-  engine::GameObject& object = Element(name, parent, position, {220.0f, 80.0f});
-  auto& image = object.AddComponent<engine::Image>();
-  auto& button = object.AddComponent<engine::Button>();
-  button.targetGraphic = &image;
-  Label("Label", &object.transform(), {0.0f, 0.0f}, {210.0f, 70.0f}, 30.0f).SetText(LabelLocalization::Translate(key));
+  engine::Button& button = ColoredButton(name, parent, position, {240.0f, 84.0f}, kButtonColor);
+  LocalizedLabel("Label", &button.transform(), {0.0f, 0.0f}, {230.0f, 74.0f}, 30.0f, key);
   return button;
 }
 
 std::string CurrencySprite(Currency currency) { return currency == Currency::Gold ? "currency_gold" : "currency_gems"; }
-
-/// Greys the button out while the gems cannot pay `price`.
-void PaintPrice(ButtonPainter& painter, std::int32_t price, std::int32_t gems) {
-  painter.PaintButton(PriceColor(static_cast<float>(price), gems));
-}
 
 }  // namespace
 
@@ -50,19 +47,16 @@ engine::Prefab<NotEnoughCurrency> NotEnoughCurrencyPrefab(Currency currency, eng
     auto& notEnough = root.AddComponent<NotEnoughCurrency>();
     notEnough._currency = currency;
 
-    // The dimmer covers the screen and takes every click meant for the game behind it.
-    engine::GameObject& dimmer = Element("Dimmer", &root.transform(), {0.0f, 0.0f}, {0.0f, 0.0f});
-    dimmer.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    dimmer.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
+    engine::GameObject& dimmer = Dimmer("Dimmer", &root.transform());
     notEnough._parent = &dimmer;
 
     engine::GameObject& window = Element("Window", &dimmer.transform(), {0.0f, 0.0f}, {640.0f, 480.0f});
-    window.AddComponent<engine::Image>().SetColor(engine::Color{0.05f, 0.2f, 0.3f, 0.95f});
+    window.AddComponent<engine::Image>().SetColor(kWindowColor);
     engine::Transform* self = &window.transform();
     Element("Icon", self, {0.0f, 130.0f}, {140.0f, 140.0f}).AddComponent<engine::Image>().sprite =
         CurrencySprite(currency);
-    Label("Message", self, {0.0f, -10.0f}, {580.0f, 110.0f}, 36.0f)
-        .SetText(LabelLocalization::Translate(currency == Currency::Gold ? "not_enough_gold" : "not_enough_gems"));
+    LocalizedLabel("Message", self, {0.0f, -10.0f}, {580.0f, 110.0f}, 38.0f,
+                   currency == Currency::Gold ? "not_enough_gold" : "not_enough_gems");
 
     const bool toShop = currency == Currency::Gold && shop;
     engine::Ref<NotEnoughCurrency> owner = &notEnough;
@@ -82,12 +76,24 @@ engine::Prefab<NotEnoughCurrency> NotEnoughCurrencyPrefab(Currency currency, eng
 
 engine::Prefab<Shop> ShopPrefab(std::vector<ExchangeOffer> exchangeRate) {
   return engine::Prefab<Shop>([exchangeRate = std::move(exchangeRate)]() -> engine::GameObject& {
-    engine::GameObject& root = Element("Shop", nullptr, {0.0f, 0.0f}, {920.0f, 900.0f});
-    root.AddComponent<engine::Image>().SetColor(engine::Color{0.05f, 0.2f, 0.3f, 0.95f});
+    engine::GameObject& root = Dimmer("Shop", nullptr);
     auto& shop = root.AddComponent<Shop>();
     shop._exchangeRate = exchangeRate;
     engine::Ref<Shop> owner = &shop;
-    engine::GameObject& offers = Element("Offers", &root.transform(), {0.0f, 0.0f}, {880.0f, 860.0f});
+    engine::GameObject& window = Element("Window", &root.transform(), {0.0f, 0.0f}, {960.0f, 1260.0f});
+    window.AddComponent<engine::Image>().SetColor(kWindowColor);
+    engine::Transform* frame = &window.transform();
+    LocalizedLabel("Title", frame, {0.0f, 560.0f}, {700.0f, 80.0f}, 52.0f, "shop");
+    engine::Button& close = ColoredButton("CloseButton", frame, {410.0f, 560.0f}, {96.0f, 96.0f}, kCloseColor);
+    engine::Text& cross = Label("X", &close.transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, 52.0f);
+    cross.alignment = engine::Alignment::Center;
+    cross.SetText("✕");
+    engine::Ref<engine::GameObject> screen = &root;
+    close.onClick.Bind(screen, [screen] { screen->SetActive(false); }).Release();
+    Place(engine::Instantiate(BalancePrefab(Currency::Gold), frame), {-200.0f, 450.0f});
+    Place(engine::Instantiate(BalancePrefab(Currency::Gems), frame), {200.0f, 450.0f});
+    LocalizedLabel("Hint", frame, {0.0f, 360.0f}, {880.0f, 60.0f}, 30.0f, "exchange_gems");
+    engine::GameObject& offers = Element("Offers", frame, {0.0f, -110.0f}, {880.0f, 860.0f});
     offers.AddComponent<engine::VerticalLayoutGroup>().spacing = 12.0f;
 
     for (std::size_t i = 0; i < shop._exchangeRate.size(); ++i) {
@@ -97,29 +103,45 @@ engine::Prefab<Shop> ShopPrefab(std::vector<ExchangeOffer> exchangeRate) {
       engine::Transform* self = &row.transform();
       Element("GoldIcon", self, {-360.0f, 0.0f}, {110.0f, 110.0f}).AddComponent<engine::Image>().sprite =
           "currency_gold";
-      NumberLabel("Gold", self, {-170.0f, 0.0f}, {240.0f, 80.0f})._number = static_cast<float>(offer.gold);
+      NumberText& gold = NumberLabel("Gold", self, {-170.0f, 0.0f}, {240.0f, 80.0f});
+      gold._number = static_cast<float>(offer.gold);
+      gold._useAbbreviation = false;
+      gold._splitByThousends = true;
+      gold.GetComponent<engine::Text>()->fontSize = 40.0f;
 
-      engine::GameObject& buy = Element("BuyButton", self, {290.0f, 0.0f}, {240.0f, 96.0f});
-      auto& image = buy.AddComponent<engine::Image>();
-      auto& button = buy.AddComponent<engine::Button>();
-      button.targetGraphic = &image;
+      engine::Button& button = ColoredButton("BuyButton", self, {290.0f, 0.0f}, {240.0f, 96.0f}, kBuyColor);
+      engine::GameObject& buy = button.gameObject();
+      auto& image = *buy.GetComponent<engine::Image>();
       Element("GemsIcon", &buy.transform(), {-80.0f, 0.0f}, {56.0f, 56.0f}).AddComponent<engine::Image>().sprite =
           "currency_gems";
       // The price is painted here against the gems; the scene's price painter follows gold.
       NumberLabel("Price", &buy.transform(), {30.0f, 0.0f}, {140.0f, 70.0f})._number = static_cast<float>(offer.gems);
       auto& painter = buy.AddComponent<ButtonPainter>();
       painter._images.push_back(&image);
-      if (PlayerMoney::Has(Currency::Gems))
-        PaintPrice(painter, offer.gems, PlayerMoney::GetCurrency(Currency::Gems).Amount());
-      engine::Ref<ButtonPainter> paint = &painter;
-      PlayerMoney::OnMoneyChanged
-          .Bind(paint, [paint, price = offer.gems](Currency currency, std::int32_t balance, std::int32_t, bool onStage) {
-            if (currency == Currency::Gems && !onStage) PaintPrice(*paint, price, balance);
-          })
-          .Release();
+      painter._normalColor = kBuyColor;
+      painter._notAvailableColor = kUnaffordableColor;
+      shop._offerPainters.emplace_back(&painter);
       const int typeId = static_cast<int>(i);
       button.onClick.Bind(owner, [owner, typeId] { owner->TryPurchaseCoins(typeId); }).Release();
     }
+    return root;
+  });
+}
+
+engine::Prefab<BalanceView> BalancePrefab(Currency currency) {
+  return engine::Prefab<BalanceView>([currency]() -> engine::GameObject& {
+    engine::GameObject& root = Element(currency == Currency::Gold ? "GoldBalance" : "GemsBalance", nullptr,
+                                       {0.0f, 0.0f}, {320.0f, 84.0f});
+    root.AddComponent<engine::Image>().SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.35f});
+    auto& view = root.AddComponent<BalanceView>();
+    view._currency = currency;
+    Element("Icon", &root.transform(), {-115.0f, 0.0f}, {64.0f, 64.0f}).AddComponent<engine::Image>().sprite =
+        CurrencySprite(currency);
+    NumberText& amount = NumberLabel("Amount", &root.transform(), {35.0f, 0.0f}, {220.0f, 70.0f});
+    amount._splitByThousends = true;
+    amount._useAbbreviation = false;
+    amount.GetComponent<engine::Text>()->fontSize = 38.0f;
+    view._amount = &amount;
     return root;
   });
 }

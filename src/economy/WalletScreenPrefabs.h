@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/BalanceView.h"
 #include "economy/Currency.h"
 #include "economy/NotEnoughCurrency.h"
 #include "economy/Shop.h"
@@ -13,8 +14,12 @@ namespace game {
 /// opens `shop` when one is given. Place it under a canvas.
 engine::Prefab<NotEnoughCurrency> NotEnoughCurrencyPrefab(Currency currency, engine::Ref<Shop> shop = {});
 
-/// The shop's gem exchange: one row per offer with the gold given, the gem price and a
-/// buy button; the buttons grey out while the gems cannot pay them.
+/// The shop's gem exchange over the scene: the balances, one row per offer with the gold
+/// given, the gem price and a buy button (greyed out while the gems cannot pay it), and
+/// a close button. Place it under a canvas.
 engine::Prefab<Shop> ShopPrefab(std::vector<ExchangeOffer> exchangeRate);
+
+/// The balance of `currency`: its icon and the amount, kept up to date.
+engine::Prefab<BalanceView> BalancePrefab(Currency currency);
 
 }  // namespace game

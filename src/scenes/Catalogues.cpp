@@ -2,6 +2,7 @@
 
 #include "bar/CustomerSpawnerPresetLoader.h"
 #include "bar/FoodCatalogueLoader.h"
+#include "dive/DiveLevelLoader.h"
 #include "dive/FishLoader.h"
 #include "economy/EquipmentCatalogueLoader.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
   const auto customersFile = open("data/customers.json");
   const auto hatsFile = open("data/hats.json");
   const auto questsFile = open("data/quests.json");
+  const auto diveLevelFile = open("data/levels/dive.json");
 
   const engine::NameSet sprites = engine::LoadSpriteNames(*spritesFile);
   const engine::NameSet texts = engine::LoadTranslationKeys(*textsFile);
@@ -42,6 +44,11 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
   auto fish = LoadFish(fishFile->Root(), tables, ingredientIds);
   engine::IdIndex<Dish> dishIds("dish");
   auto dishes = LoadDishes(dishesFile->Root(), tables, ingredientIds, dishIds);
+
+  catalogues._diveLevel = LoadDiveLevel(diveLevelFile->Root(), tables);
+  std::vector<const Fish*> fishList;
+  for (const auto& entry : fish) fishList.push_back(entry.get());
+  CheckFishDepths(catalogues._diveLevel, diveLevelFile->Root(), fishList);
 
   const std::size_t fishCount = fish.size();
   const std::size_t plainCount = plain.size();
@@ -59,7 +66,7 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
                                               {ingredientIds, dishIds, catalogues._equipment, catalogues._skinsData});
 
   for (const auto* file : {&spritesFile, &textsFile, &ingredientsFile, &fishFile, &dishesFile, &equipmentFile,
-                           &customersFile, &hatsFile, &questsFile}) {
+                           &customersFile, &hatsFile, &questsFile, &diveLevelFile}) {
     (*file)->CheckAllRead();
   }
   engine::Log::Info("Catalogues loaded: {} fish, {} ingredients, {} dishes, {} hats, {} quest lists, {} sprites, {} texts",

@@ -2,6 +2,7 @@
 
 #include "bar/CustomerSpawnerPreset.h"
 #include "bar/IngredientsPreset.h"
+#include "dive/DiveLevel.h"
 #include "economy/EquipmentCatalogue.h"
 #include "engine/data/DataDocument.h"
 #include "quests/QuestLibrary.h"
@@ -33,6 +34,7 @@ struct Catalogues {
   CustomerSpawnerPreset _customerSpawnerPreset;
   SkinsData _skinsData;
   QuestLibrary _questLibrary;
+  DiveLevel _diveLevel;
 };
 
 }  // namespace game

@@ -1,44 +1,140 @@
 #include "scenes/DiveScene.h"
 
+#include "dive/CameraMovement.h"
+#include "dive/DepthTint.h"
+#include "dive/PositionSnaper.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/media/Camera.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "scenes/DiveHud.h"
+#include "scenes/DivePlayer.h"
+#include "scenes/DiveWorld.h"
 #include "shell/SceneSwitcher.h"
-#include "ui/MenuWidgets.h"
-
-#include <string>
+#include "ui/GameStartAnimation.h"
 
 namespace game {
+
 namespace {
 
-using engine::Color;
+// Seconds between the tank running dry and leaving the dive, so the player sees it happen.
+constexpr float kOutOfAirDelay = 1.0f;
 
-void Decor(engine::Transform& parent, const char* name, const char* sprite, engine::Vector2 anchor,
-           engine::Vector2 offset, float size) {
-  widgets::Element(name, parent, anchor, offset, {size, size}).AddComponent<engine::Image>().sprite = sprite;
+void BuildCamera(const DiveLevel& level, const DivePlayer& player) {
+  engine::GameObject& rig = engine::CreateGameObject("CameraRig");
+  engine::GameObject& lens = engine::CreateGameObject("MainCamera", &rig.transform());
+  lens.tag = engine::Camera::kMainCameraTag;
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.SetFieldOfView(level._camera._fieldOfView);
+  camera.farClipPlane = 200.0f;
+  auto& follow = rig.AddComponent<CameraMovement>();
+  follow._camera = &lens.transform();
+  follow._target = &player.root->transform();
+  follow._offset = level._camera._offset;
+  follow._smoothTime = level._camera._smoothTime;
+  follow._takeTargetX = level._camera._takeTargetX;
+  follow._takeTargetY = level._camera._takeTargetY;
+  follow._takeTargetZ = level._camera._takeTargetZ;
+  rig.transform().SetPosition(player.root->transform().position() + level._camera._offset);
+  auto& tint = rig.AddComponent<DepthTint>();
+  tint._surfaceLevel = level._surfaceLevel;
+  tint._colors = level._look._waterColors;
+
+  // Motes drifting in the water around the diver.
+  engine::GameObject& motes = engine::CreateGameObject("Motes");
+  auto& snap = motes.AddComponent<PositionSnaper>();
+  snap._target = &player.root->transform();
+  snap._default = &player.root->transform();
+  snap._offset = {0.0f, 0.0f, 0.3f};
+  auto& drift = motes.AddComponent<engine::ParticleSystem>();
+  drift.startSize = 0.07f;
+  drift.startSpeed = 0.45f;
+  drift.startLifetime = 9.0f;
+  drift.rateOverTime = 5.0f;
+  drift.coneAngle = 180.0f;
+  drift.startColor = {0.85f, 0.95f, 1.0f, 0.35f};
+  drift.maxParticles = 60;
+}
+
+void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHud& hud, const DiveWorld& world) {
+  const DiveLevel::CutSceneSettings& settings = level._cutScene;
+  engine::GameObject& object = engine::CreateGameObject("GameStartAnimation");
+  auto& cut = object.AddComponent<GameStartAnimation>();
+  GameStartAnimation::SpawnPoint = SceneSwitcher::SpawnPoint();
+  cut._animationDelay = settings._animationDelay;
+  cut._animationTime = settings._animationTime;
+  cut._startingPoints = settings._startingPoints;
+  cut._fade = hud.fade;
+  cut._defaultRotation = settings._defaultRotation;
+  cut._divedRotation = settings._divedRotation;
+  cut._speed = settings._speed;
+  cut._player = &player.root->transform();
+  cut._boat = &world.boat->transform();
+  // The curve is authored relative to the boat at spawn point 0.
+  const engine::Vector3 boat{level._boat.x, level._boat.y, 0.0f};
+  cut._start = settings._start + boat;
+  cut._p1 = settings._p1 + boat;
+  cut._p2 = settings._p2 + boat;
+  cut._end = settings._end + boat;
+
+  // The diver is out of the player's hands (and out of the physics) until the dive ends.
+  engine::Ref<engine::Rigidbody2D> body = player.body;
+  engine::Ref<JoystickControls> joystick = hud.joystick;
+  engine::Ref<DiveKeyboard> keys = hud.keyboard;
+  engine::Ref<engine::Transform> diver = &player.root->transform();
+  engine::Ref<GameStartAnimation> owner = &cut;
+  auto control = [body, joystick, keys](bool on) {
+    if (body) body->SetSimulated(on);
+    if (joystick) joystick->IsActive = on;
+    if (keys) keys->SetEnabled(on);
+  };
+  cut._onAnimationStarted.Bind(owner, [control] { control(false); }).Release();
+  cut._onCutSceneEnded.Bind(owner, [control] { control(true); }).Release();
+  cut._onCameraAnchor.Bind(owner, [diver](engine::Transform* anchor) {
+    if (anchor) {
+      CameraMovement::SetTarget(anchor);
+      CameraMovement::MoveToTarget(*anchor);
+    } else if (diver) {
+      CameraMovement::SetTarget(diver.Get());
+    }
+  }).Release();
 }
 
 }  // namespace
 
-void BuildDiveScene(GameSetup& /*setup*/) {
+void BuildDiveScene(GameSetup& setup) {
   auto& switcher = engine::CreateGameObject("SceneSwitcher").AddComponent<SceneSwitcher>();
-
-  engine::GameObject& canvas = widgets::Canvas("Canvas");
-  engine::Transform& root = canvas.transform();
-  widgets::Fill("Water", root, Color{0.03f, 0.28f, 0.45f, 1.0f});
-  engine::GameObject& deep = widgets::Element("Deep", root, {0.5f, 0.0f}, {}, {1080.0f, 800.0f});
-  deep.AddComponent<engine::Image>().SetColor(Color{0.02f, 0.14f, 0.28f, 1.0f});
-  Decor(root, "Coral", "scene_coral", {0.2f, 0.0f}, {0.0f, 80.0f}, 260.0f);
-  Decor(root, "Coral2", "scene_coral", {0.85f, 0.0f}, {0.0f, 60.0f}, 200.0f);
-  Decor(root, "Diver", "scene_diver", {0.5f, 0.5f}, {0.0f, 120.0f}, 240.0f);
-  Decor(root, "Bubble", "scene_bubble", {0.5f, 0.5f}, {60.0f, 320.0f}, 60.0f);
-  widgets::LocalizedLabel("Title", root, {0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 120.0f}, "dive_title", 72.0f);
-  widgets::Label("SpawnPoint", root, {0.5f, 1.0f}, {0.0f, -260.0f}, {1000.0f, 80.0f},
-                 widgets::Tr("dive_spot") + " " + std::to_string(SceneSwitcher::SpawnPoint() + 1), 44.0f);
-
+  if (!setup.catalogues) {
+    engine::Log::Error("the dive has no level: the designer data did not load");
+    return;
+  }
+  const DiveLevel& level = setup.catalogues->_diveLevel;
   engine::Ref<SceneSwitcher> exit(switcher);
-  widgets::Button("SurfaceButton", root, {0.5f, 0.0f}, {0.0f, 320.0f}, {520.0f, 150.0f}, "dive_surface", [exit] {
-    if (exit) exit.Get()->ExtractSafely();
+
+  const DiveWorld world = BuildDiveWorld(level, [exit] {
+    if (exit) exit->ExtractSafely();
   });
+  const DivePlayer player = BuildDivePlayer(level);
+  const DiveHud hud = BuildDiveHud(level, player);
+  BuildCamera(level, player);
+  BindCutScene(level, player, hud, world);
+
+  // Until the end-of-dive screen exists, running dry takes the diver to the evening.
+  player.tank->_onHydrogenEnded.Bind(exit, [exit] {
+    engine::Log::Info("out of air: the dive ends");
+    engine::Tweens::DelayedCall(kOutOfAirDelay, [exit] {
+      if (exit) exit->LoadSushiScene();
+    });
+  }).Release();
+  engine::Ref<TargetSetter> zoom = player.targetSetter;
+  player.movement->_movementEvents._onStateChange.Bind(zoom, [zoom](PlayerMovement::State state) {
+    zoom->OnStateChange(state);
+  }).Release();
+  engine::Ref<PlayerViewer> viewer = player.viewer;
+  player.movement->_movementEvents._onStateChange.Bind(viewer, [viewer](PlayerMovement::State state) {
+    viewer->OnStateChange(state);
+  }).Release();
 }
 
 }  // namespace game

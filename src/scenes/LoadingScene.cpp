@@ -10,6 +10,9 @@
 #include "shell/PlayerDataLoader.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/SceneSwitcher.h"
+#include "ui/SettingsApp.h"
+#include "ui/SettingsScreenPrefab.h"
+#include "engine/media/AudioMixer.h"
 #include "ui/MenuWidgets.h"
 
 #include <memory>
@@ -84,9 +87,11 @@ void BuildLoadingScene(GameSetup& setup) {
   loading._playerDataLoader = loader;
   loading._timeManager = clock;
   loading._services = MakeBootServices(setup);
-  // The graphics settings join here with the settings screen; the record is saved
-  // once at every start, as they will do.
-  loading._loadGraphics = [] { PlayerDataSaver::Save(); };
+  loading._loadSettings = [] {
+    SettingsApp::LoadSettings(engine::AudioMixer::Main());
+    InstallFPSCounter();
+  };
+  loading._loadGraphics = [] { SettingsApp::LoadGraphics(); };
 }
 
 }  // namespace game

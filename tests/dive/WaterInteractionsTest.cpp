@@ -23,7 +23,7 @@ class Marker : public game::WaterInteractable {
 class WaterInteractionsTest : public test::DiveTest {
  protected:
   void SetUp() override {
-    MakeEquipment();
+    MakeEquipment(1);
     MakePlayer({0.0f, -2.0f});
     StepFrames(1);
   }
@@ -59,17 +59,24 @@ TEST_F(WaterInteractionsTest, TheLaterEnteredObjectIsCurrentAndLeavingItRestores
   EXPECT_EQ(first.uses, 1);
 }
 
-TEST_F(WaterInteractionsTest, TheUseButtonSwingsTheKnifeWithNothingCurrentOnlyWhenItIsAKnifeButton) {
+TEST_F(WaterInteractionsTest, WithNothingCurrentTheUseButtonSwingsOnlyAsAKnifeButtonWithAKnifeOwned) {
   int swings = 0;
   interactions->_knife = [&] { ++swings; };
   engine::GameObject& object = engine::CreateGameObject("UseButton");
   auto& button = object.AddComponent<game::KnifeButton>();
   button._interactions = interactions;
-  for (const bool knifeButton : {false, true}) {
-    button._knifeButton = knifeButton;
+  const struct {
+    bool knifeButton;
+    int knifeLevel;
+    int swings;
+  } cases[] = {{false, 1, 0}, {true, 1, 1}, {true, 0, 0}};
+  for (const auto& c : cases) {
+    swings = 0;
+    game::PlayerEquipment::SetLevel(game::EquipmentType::Knife, c.knifeLevel);
+    button._knifeButton = c.knifeButton;
     button.Invoke();
+    EXPECT_EQ(swings, c.swings) << c.knifeButton << " level " << c.knifeLevel;
   }
-  EXPECT_EQ(swings, 1);
 }
 
 class AirBarrelTest : public WaterInteractionsTest {

@@ -11,6 +11,7 @@
 #include "record/PlayerDataSaver.h"
 #include "rewards/ChestsManager.h"
 #include "shell/SceneIndexConsts.h"
+#include "DiveSteps.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,8 @@ TEST(QuestsE2ETest, TwoDivesPayTheDailyQuestWithAChestThatOpensIntoTheWallet) {
   for (int dive = 0; dive < 2; ++dive) {
     game.Tap(GameDriver::T("boat_dive"));
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-    game.Tap(GameDriver::T("dive_surface"));
+    test::WaitForTheDiveStart(game);
+    test::LeaveAtTheLadder(game);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
     game.Tap(GameDriver::T("bar_close"));
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));

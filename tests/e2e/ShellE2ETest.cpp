@@ -1,3 +1,4 @@
+#include "e2e/DiveSteps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "scenes/InputPlayback.h"
@@ -103,7 +104,8 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
 
   const int comeBacks = game::PlayerData::Instance->AchievementsData->ComeBacks;
-  game.Tap(GameDriver::T("dive_surface"));
+  test::WaitForTheDiveStart(game);
+  test::LeaveAtTheLadder(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Evening);
   EXPECT_EQ(game::PlayerData::Instance->AchievementsData->ComeBacks, comeBacks + 1);

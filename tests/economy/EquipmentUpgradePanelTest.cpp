@@ -164,7 +164,9 @@ TEST_P(VideoOfferTest, TheThirdUpgradeAfterTheTutorialOffersOneVideoUpgradeOnEve
     Row(panel, EquipmentType::AirTank)._videoUpgradeButton->onClick.Invoke();
     EXPECT_EQ(Balance(Currency::Gold), gold);
     EXPECT_EQ(Level(EquipmentType::AirTank), watched ? 2 : 1);
-    EXPECT_EQ(Row(panel, EquipmentType::DivingSuit).IsVideoUpgrade(), !watched);
+    // Either way the offer is over: a watched video spent it, a missing one withdraws it.
+    EXPECT_FALSE(Row(panel, EquipmentType::DivingSuit).IsVideoUpgrade());
+    EXPECT_TRUE(Visible(Row(panel, EquipmentType::DivingSuit).DefaultButton()));
     if (watched) {
       EXPECT_EQ(watching->placements, std::vector<std::string>{"BonusReefUpgrade"});
     } else {
@@ -176,6 +178,20 @@ TEST_P(VideoOfferTest, TheThirdUpgradeAfterTheTutorialOffersOneVideoUpgradeOnEve
 INSTANTIATE_TEST_SUITE_P(Services, VideoOfferTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Watched" : "NoVideo"; });
 
+TEST_F(EquipmentUpgradePanelTest, SkippingTheVideoOfferBringsThePricesBackForTheVisit) {
+  EquipmentUpgradePanel& panel = MakeScreen(10000, 0, 1, 1);
+  Row(panel, EquipmentType::Harpoon)._defaulUpgradeButton->onClick.Invoke();
+  ASSERT_TRUE(Row(panel, EquipmentType::AirTank).IsVideoUpgrade());
+  Row(panel, EquipmentType::Inventory)._skipButton->onClick.Invoke();
+  for (EquipmentType type : {EquipmentType::AirTank, EquipmentType::Inventory}) {
+    EXPECT_FALSE(Row(panel, type).IsVideoUpgrade());
+    EXPECT_FALSE(Visible(Row(panel, type)._skipButton.Get()));
+    EXPECT_TRUE(Visible(Row(panel, type).DefaultButton()));
+  }
+  Row(panel, EquipmentType::AirTank)._defaulUpgradeButton->onClick.Invoke();
+  EXPECT_FALSE(Row(panel, EquipmentType::DivingSuit).IsVideoUpgrade()) << "the offer stays turned down";
+}
+
 TEST_F(EquipmentUpgradePanelTest, TheIconMarksAnAffordableUpgrade) {
   EquipmentUpgradePanel& panel = MakeScreen(99, 0, 1, 3);
   game::EquipmentIcon& icon = engine::Instantiate(game::EquipmentIconPrefab(&panel));
@@ -183,6 +199,19 @@ TEST_F(EquipmentUpgradePanelTest, TheIconMarksAnAffordableUpgrade) {
   EXPECT_FALSE(icon._notification->activeSelf());  // the locked knife does not count
   game::PlayerMoney::AddMoney(Currency::Gold, 1, true);
   EXPECT_TRUE(icon._notification->activeSelf());
+}
+
+// Each purchase rebuilds every row while the old rows' pulses are still running; the
+// tween pool must hand out every slot once, or steps land in two sequences.
+TEST_F(EquipmentUpgradePanelTest, RepeatedPurchasesKeepTheTweensApart) {
+  EquipmentUpgradePanel& panel = MakeScreen(1000, 0, 1, 1);
+  for (int purchase = 0; purchase < 3; ++purchase) {
+    StepFrames(2);
+    Row(panel, EquipmentType::AirTank)._defaulUpgradeButton->onClick.Invoke();
+  }
+  StepFrames(2);
+  EXPECT_EQ(Level(EquipmentType::AirTank), 4);
+  EXPECT_FALSE(log().Contains("tween:", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class WalletScreensTest : public test::WalletTest {
     StepFrames(1);
     return shop;
   }
-  static std::string BuyButton(int row) { return "Canvas/Shop/Offers/Offer" + std::to_string(row) + "/BuyButton"; }
+  static std::string BuyButton(int row) { return "Canvas/Shop/Window/Offers/Offer" + std::to_string(row) + "/BuyButton"; }
   static bool Greyed(int row) {
     const auto* button = Find(BuyButton(row))->GetComponent<engine::Button>();
     const auto* painter = button->gameObject().GetComponent<game::ButtonPainter>();
@@ -84,7 +84,7 @@ TEST_F(WalletScreensTest, OnlyTheGoldPanelLeadsToTheShop) {
 
 TEST_F(WalletScreensTest, TheShopHasARowPerOffer) {
   game::Shop& shop = MakeScreens(0, 0);
-  EXPECT_EQ(shop.transform().Find("Offers")->childCount(), static_cast<int>(shop._exchangeRate.size()));
+  EXPECT_EQ(shop.transform().Find("Window/Offers")->childCount(), static_cast<int>(shop._exchangeRate.size()));
 }
 
 struct ExchangeCase {

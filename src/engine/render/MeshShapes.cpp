@@ -13,11 +13,6 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 float Length(SDL_FPoint p) { return std::sqrt(p.x * p.x + p.y * p.y); }
 
-SDL_Color WithAlpha(SDL_Color color, float alpha) {
-  color.a = static_cast<Uint8>(std::clamp(std::lround(static_cast<float>(color.a) * alpha), 0L, 255L));
-  return color;
-}
-
 }  // namespace
 
 QuadFrame QuadFrame::FromRect(const SDL_FRect& rect) {
@@ -78,42 +73,6 @@ void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::
     previousRight = right;
   }
   batch.SetBlendMode(SDL_BLENDMODE_BLEND);
-}
-
-void AddVignette(GeometryBatch& batch, float width, float height, float intensity, float smoothness,
-                 SDL_Color color) {
-  if (intensity <= 0.0f || width <= 0.0f || height <= 0.0f) return;
-  batch.SetTexture(nullptr);
-  // Radii are fractions of the half-diagonal, on an ellipse fitted to the picture, so
-  // the corners sit at 1 whatever the aspect.
-  const float inner = 1.0f - intensity;
-  const float feather = std::max(smoothness, 0.02f);
-  constexpr int kRings = 8;
-  constexpr int kSegments = 48;
-  const SDL_FPoint center{width * 0.5f, height * 0.5f};
-  const float rx = width * 0.5f * std::numbers::sqrt2_v<float>;
-  const float ry = height * 0.5f * std::numbers::sqrt2_v<float>;
-  std::vector<int> previous;
-  for (int ring = 0; ring <= kRings + 1; ++ring) {
-    // The last ring reaches past the corners at full strength.
-    const float t = ring <= kRings ? static_cast<float>(ring) / kRings : 1.0f;
-    const float radius = ring <= kRings ? inner + feather * t : std::max(inner + feather, 1.0f) + 0.1f;
-    const float alpha = t * t * (3.0f - 2.0f * t);
-    std::vector<int> current;
-    for (int i = 0; i < kSegments; ++i) {
-      const float angle = kTwoPi * static_cast<float>(i) / kSegments;
-      current.push_back(batch.AddVertex({center.x + rx * radius * std::cos(angle), center.y + ry * radius * std::sin(angle)},
-                                        WithAlpha(color, alpha)));
-    }
-    if (!previous.empty())
-      for (int i = 0; i < kSegments; ++i) {
-        const auto a = static_cast<std::size_t>(i);
-        const auto b = static_cast<std::size_t>((i + 1) % kSegments);
-        batch.AddTriangle(previous[a], current[a], current[b]);
-        batch.AddTriangle(previous[a], current[b], previous[b]);
-      }
-    previous = std::move(current);
-  }
 }
 
 namespace {

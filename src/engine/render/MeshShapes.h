@@ -37,10 +37,6 @@ void AddTexturedQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color col
 /// the joints (mitres longer than twice the width are cut back).
 void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::span<const float> widths,
                  std::span<const SDL_Color> colors);
-/// Adds a `width` x `height` vignette: transparent inside the radius left open by
-/// `intensity` (0 open, 1 closed), then fading to `color` over `smoothness` of the
-/// half-diagonal.
-void AddVignette(GeometryBatch& batch, float width, float height, float intensity, float smoothness, SDL_Color color);
 /// Adds the pie of `rect` a radial fill of `amount` shows: starting at `origin` (0
 /// bottom, 1 right, 2 top, 3 left), clockwise or not, with texture part `uv`.
 void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,

@@ -1,12 +1,16 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/media/Camera.h"
 #include "engine/media/QualitySettings.h"
+#include "engine/media/SpriteTable.h"
+#include "engine/media/SpriteWarmup.h"
 #include "engine/media/Screen.h"
 #include "engine/media/Volume.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/SpriteDrawing.h"
 
 #include <cmath>
 
@@ -31,7 +35,8 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts, std::size_t textureBud
       _shapes(target, _textures),
       _texts(_glyphs),
       _world({_glyphs, _shapes}, _texts),
-      _ui({_glyphs, _shapes}, _texts) {}
+      _ui({_glyphs, _shapes}, _texts),
+      _sceneLoaded(SceneManager::sceneLoaded.Subscribe([this](Scene&) { Prewarm(); })) {}
 
 Renderer::~Renderer() {
 #ifndef NDEBUG
@@ -86,12 +91,31 @@ void Renderer::DrawWorld(PixelSize output) {
 }
 
 void Renderer::DrawVignettes(PixelSize output) {
-  GeometryBatch batch(_target);
+  std::size_t drawn = 0;
   for (const Volume* volume : _contents.volumes()) {
     if (!volume->enabled()) continue;
+    // Each volume keeps its own image, so two looks do not repaint one image in turn.
+    if (drawn == _vignettes.size()) _vignettes.emplace_back(_target);
     const Vignette& vignette = volume->vignette();
-    AddVignette(batch, static_cast<float>(output.width), static_cast<float>(output.height),
-                vignette.intensity() * volume->weight(), vignette.smoothness(), ToSdlColor(vignette.color));
+    _vignettes[drawn++].Draw(output, vignette.intensity() * volume->weight(), vignette.smoothness(),
+                             ToSdlColor(vignette.color));
+  }
+}
+
+void Renderer::Prewarm() {
+  DrawFrame();
+  PixelSize output;
+  SDL_GetRendererOutputSize(_target, &output.width, &output.height);
+  // Requests are in Screen pixels; the UI maps them onto the target.
+  const float scaleX = static_cast<float>(output.width) / static_cast<float>(std::max(1, Screen::width()));
+  const float scaleY = static_cast<float>(output.height) / static_cast<float>(std::max(1, Screen::height()));
+  for (const SpriteWarmupRequest& request : SpriteWarmup::Take()) {
+    const SpriteDefinition* definition = SpriteTable::Current().Find(request.sprite);
+    const int width = SizeInPixels(request.screenPixels.x * scaleX);
+    const int height = SizeInPixels(request.screenPixels.y * scaleY);
+    if (!definition || width <= 0 || height <= 0) continue;
+    SpriteImage({_glyphs, _shapes}, *definition, width, height, ToSdlColor(definition->color),
+                definition->flipX != request.flipX, false);
   }
 }
 

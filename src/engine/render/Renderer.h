@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/render/FrameContents.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PixelSize.h"
@@ -8,7 +9,10 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/render/VignetteImage.h"
 #include "engine/render/WorldRenderer.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +33,10 @@ class Renderer {
 
   /// Draws the frame; the caller presents or reads it.
   void DrawFrame();
+  /// Builds the images a scene needs before any frame shows it: those of its first frame
+  /// (drawn once and never shown: the next frame clears it) and the ones asked for
+  /// through SpriteWarmup. Runs by itself whenever a scene has loaded.
+  void Prewarm();
   GlyphCache& glyphs() { return _glyphs; }
   const TextureCache& textures() const { return _textures; }
 
@@ -46,6 +54,8 @@ class Renderer {
   UiRenderer _ui;
   TexturePtr _scaledWorld;
   PixelSize _scaledSize;
+  std::vector<VignetteImage> _vignettes;
+  Subscription _sceneLoaded;
 };
 
 }  // namespace engine

@@ -13,12 +13,17 @@ constexpr float kAxisTolerance = 0.01f;
 
 int RoundToPixels(float value) { return static_cast<int>(std::lround(value)); }
 
-// A size in whole pixels. Float noise of the projection is cut off first (at 1/64 of a
-// pixel), so that a size of exactly n + 0.5 does not flicker between two images as the
-// sprite moves.
-int SizeInPixels(float value) { return RoundToPixels(std::round(value * 64.0f) / 64.0f); }
-
 }  // namespace
+
+int SizeInPixels(float pixels) { return RoundToPixels(std::round(pixels * 64.0f) / 64.0f); }
+
+const CachedTexture* SpriteImage(SpriteImages images, const SpriteDefinition& definition, int width, int height,
+                                 SDL_Color color, bool flipX, bool flipY, float cornerPixels) {
+  if (definition.kind == SpriteDefinition::Kind::Emoji)
+    return images.glyphs.Emoji(definition.emoji, width, height, {flipX, flipY, color});
+  if (definition.shape == SpriteShape::Rect) return nullptr;
+  return images.shapes.Shape(definition.shape, width, height, color, cornerPixels);
+}
 
 std::optional<SDL_Rect> SnapToPixels(const QuadFrame& frame, bool& mirrorX, bool& mirrorY) {
   if (std::abs(frame.right.y) > kAxisTolerance || std::abs(frame.up.x) > kAxisTolerance) return std::nullopt;
@@ -65,10 +70,9 @@ void DrawSprite(GeometryBatch& batch, SpriteImages images, const SpriteDefinitio
       FillRect(batch, *rect, color);
       return;
     }
-    const CachedTexture* image =
-        emoji ? images.glyphs.Emoji(definition.emoji, rect->w, rect->h, {flipX != mirrorX, flipY != mirrorY, color})
-              : images.shapes.Shape(definition.shape, rect->w, rect->h, color, cornerPixels);
-    if (image) CopyImage(batch, *image, *rect, color.a);
+    if (const CachedTexture* image = SpriteImage(images, definition, rect->w, rect->h, color, flipX != mirrorX,
+                                                 flipY != mirrorY, cornerPixels))
+      CopyImage(batch, *image, *rect, color.a);
     return;
   }
   if (plainRect) {
@@ -79,8 +83,7 @@ void DrawSprite(GeometryBatch& batch, SpriteImages images, const SpriteDefinitio
   const int width = SizeInPixels(2.0f * std::hypot(frame.right.x, frame.right.y));
   const int height = SizeInPixels(2.0f * std::hypot(frame.up.x, frame.up.y));
   if (width <= 0 || height <= 0) return;
-  const CachedTexture* image = emoji ? images.glyphs.Emoji(definition.emoji, width, height, {flipX, flipY, color})
-                                     : images.shapes.Shape(definition.shape, width, height, color, cornerPixels);
+  const CachedTexture* image = SpriteImage(images, definition, width, height, color, flipX, flipY, cornerPixels);
   if (!image) return;
   batch.SetTexture(image->texture);
   AddTexturedQuad(batch, frame, SDL_Color{255, 255, 255, color.a});

@@ -22,6 +22,16 @@ struct SpriteImages {
 /// `mirrorX` / `mirrorY`. nullopt for a turned (or empty) frame.
 std::optional<SDL_Rect> SnapToPixels(const QuadFrame& frame, bool& mirrorX, bool& mirrorY);
 
+/// A drawn size in whole pixels; float noise below 1/64 of a pixel is ignored, so a
+/// size of n + 0.5 does not flicker between two images as a sprite moves.
+int SizeInPixels(float pixels);
+
+/// The image DrawSprite copies for `definition` at exactly `width` x `height` pixels,
+/// built now if it is not cached; nullptr for a plain rectangle (a fill) or when
+/// nothing can be drawn.
+const CachedTexture* SpriteImage(SpriteImages images, const SpriteDefinition& definition, int width, int height,
+                                 SDL_Color color, bool flipX, bool flipY, float cornerPixels = -1.0f);
+
 /// Copies `image` (already mirrored and tinted) onto `rect` at `alpha`, after what
 /// `batch` has queued; the texture is left unmodulated.
 void CopyImage(GeometryBatch& batch, const CachedTexture& image, const SDL_Rect& rect, Uint8 alpha);

@@ -490,7 +490,9 @@ void TweenManager::Compact() {
     for (std::size_t i = 0; i < roots.size(); ++i) {
       const std::uint32_t index = roots[i];
       TweenNode& node = At(index);
-      if (node.nested()) continue;
+      // A step still listed from before it was nested is freed with its sequence; its
+      // slot must not stay listed, or the next two tweens would share it.
+      if (!node.inUse || node.nested()) continue;
       if (node.killed) Free(index);
       else if (static_cast<int>(node.update) != phase) _roots[static_cast<int>(node.update)].push_back(index);
       else roots[kept++] = index;

@@ -1,9 +1,11 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/media/Camera.h"
 #include "engine/media/QualitySettings.h"
 #include "engine/media/Screen.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/SpriteTable.h"
+#include "engine/media/SpriteWarmup.h"
 #include "engine/media/Volume.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -249,6 +251,27 @@ TEST_F(RenderSceneTest, ASpriteDriftingBySubpixelsBuildsNoNewImage) {
     disc.transform().SetPosition({0.013f * static_cast<float>(frame), -0.007f * static_cast<float>(frame), 0.0f});
     Draw();
   }
+  EXPECT_EQ(_renderer->textures().stats().built, built);
+}
+
+TEST_F(RenderSceneTest, ALoadedSceneHasItsImagesBeforeItsFirstFrame) {
+  if (!std::filesystem::exists(engine::FontFiles{}.emoji)) GTEST_SKIP() << "no emoji font";
+  // The scene shows a disc; a 33-pixel fish it shows later is asked for while it builds.
+  engine::SceneManager::Register(0, "Warm", [this](engine::Scene&) {
+    AddCamera(true);
+    AddSprite("disc", {0.0f, 0.0f, 0.0f}, 2.0f);
+    engine::SpriteWarmup::Request("fish", {33.0f, 33.0f});
+  });
+  runtime().LoadSceneNow(0);
+  const std::uint64_t built = _renderer->textures().stats().built;
+  EXPECT_EQ(built, 2u);
+  Draw();
+  EXPECT_EQ(_renderer->textures().stats().built, built);
+
+  engine::RectTransform& rect = AddCanvasElement({10.0f, 10.0f}, {33.0f, 33.0f});
+  rect.gameObject().AddComponent<engine::Image>().sprite = "fish";
+  Draw();
+  EXPECT_FALSE(IsBlack(At(26, 26)));
   EXPECT_EQ(_renderer->textures().stats().built, built);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dive/DiveKeyboard.h"
+#include "dive/InfoPanelView.h"
+#include "dive/JoystickControls.h"
+#include "dive/JoystickView.h"
+#include "dive/KnifeButton.h"
+#include "dive/TurboControl.h"
+#include "dive/UIEffects.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/DivePlayer.h"
+
+namespace game {
+
+/// The dive's screen: the floating joystick, the gauge panel, the use, turbo and aim
+/// controls, the key help, the low-oxygen and depth vignettes and the fade of the cut
+/// scene, all bound to `player`.
+struct DiveHud {
+  engine::GameObject* canvas = nullptr;
+  JoystickControls* joystick = nullptr;
+  JoystickView* joystickView = nullptr;
+  InfoPanelView* infoPanel = nullptr;
+  KnifeButton* useButton = nullptr;
+  TurboControl* turbo = nullptr;
+  engine::Button* aimButton = nullptr;
+  DiveKeyboard* keyboard = nullptr;
+  UIEffects* effects = nullptr;
+  engine::GameObject* keyHelp = nullptr;
+  engine::Image* fade = nullptr;
+};
+
+DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player);
+
+}  // namespace game

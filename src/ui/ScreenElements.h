@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Text.h"
+#include "ui/NumberText.h"
+
+#include <string>
+
+namespace game {
+
+/// A UI object under `parent` at `position` (canvas units, from its anchor) of `size`.
+engine::GameObject& Element(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                            engine::Vector2 size);
+
+/// A text element of `fontSize` canvas units.
+engine::Text& Label(const std::string& name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size,
+                    float fontSize);
+
+/// A plain white number label (not translated, no needed part) as the screens' prices use.
+NumberText& NumberLabel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                        engine::Vector2 size);
+
+/// A centred label showing the translation of `key`, following language changes.
+engine::Text& LocalizedLabel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                             engine::Vector2 size, float fontSize, const std::string& key);
+
+/// A button drawn as a rectangle of `color`.
+engine::Button& ColoredButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                              engine::Vector2 size, engine::Color color);
+
+/// Moves the UI element of `component` to `position` (canvas units, from its anchor).
+void Place(engine::Component& component, engine::Vector2 position);
+
+/// A full-screen dimmer that takes every click meant for what lies behind it.
+engine::GameObject& Dimmer(const std::string& name, engine::Transform* parent);
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "dive/DiveStats.h"
+#include "dive/PlayerHydrogen.h"
+#include "dive/PlayerWaterInteractions.h"
+#include "e2e/DiveSteps.h"
+#include "engine/ui/Text.h"
+#include "shell/SceneIndexConsts.h"
+#include "support/GameDriver.h"
+#include "ui/LabelLocalization.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using game::SceneIndexConsts;
+using test::GameDriver;
+
+class DiveE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    game.RunSeconds(0.2);
+    game.Tap(GameDriver::T("consent_accept"));  // a new player dives first
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+    test::WaitForTheDiveStart(game);
+    tank = test::Diver(game).GetComponent<game::PlayerHydrogen>();
+    ASSERT_TRUE(tank);
+  }
+  GameDriver game;
+  game::PlayerHydrogen* tank = nullptr;
+};
+
+TEST_F(DiveE2ETest, SwimmingDownWithTheKeysTheGaugeShowsTheDepthAndTheTankDrainsByTheRule) {
+  const float startY = test::DiverPosition(game).y;
+  test::Swim(game, {0.0f, -1.0f}, 1.5);
+  game.RunSeconds(1.0);
+  const float y = test::DiverPosition(game).y;
+  EXPECT_LT(y, startY - 3.0f);
+  ASSERT_LT(std::abs(8.0f - y), game::RatedDepth()) << "the check below assumes the suit's rated depth";
+
+  // Floating within the suit's rating for 10 s uses 0.5 a second, and once the diver
+  // has come to rest the gauge reads the depth of where it floats.
+  const float before = tank->HydrogenAmount();
+  game.RunSeconds(10.0);
+  EXPECT_NEAR(tank->HydrogenAmount(), before - 5.0f, 0.1f);
+  EXPECT_EQ(game.TextAt("Canvas/InfoPanel/Oxygen"), std::to_string(static_cast<int>(tank->HydrogenAmount())));
+  const float depth = std::abs(8.0f - test::DiverPosition(game).y);
+  EXPECT_EQ(game.TextAt("Canvas/InfoPanel/Depth"),
+            fmt::format("{:.1f}{}", depth, game::LabelLocalization::Translate("depth_unit")));
+  EXPECT_EQ(game.TextAt("Canvas/InfoPanel/DepthName"), GameDriver::T("normal_depth"));
+}
+
+TEST_F(DiveE2ETest, HoldingStillAtABarrelRefillsTheTank) {
+  engine::GameObject* barrel = game.Find("AirBarrel");
+  ASSERT_TRUE(barrel);
+  const engine::Vector3 at = barrel->transform().position();
+  ASSERT_TRUE(test::SwimTo(game, {at.x, at.y}, 0.8f));
+  tank->SetHydrogenAmount(tank->MaxAmount() * 0.3f);
+  game.PressKey(engine::Key::E);
+  EXPECT_TRUE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
+  game.RunSeconds(2.6);
+  // 30 % + the barrel's 50 %, less what 2.6 s of breathing took.
+  EXPECT_NEAR(tank->HydrogenAmount(), tank->MaxAmount() * 0.8f, 2.0f);
+  EXPECT_FALSE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
+}
+
+TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDive) {
+  tank->SetHydrogenAmount(0.5f);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 5.0));
+  EXPECT_TRUE(game.Log().Contains("out of air: the dive ends"));
+}
+
+TEST_F(DiveE2ETest, TheBoatsLadderTakesTheDiverOut) {
+  test::LeaveAtTheLadder(game);
+  EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 3.0));
+}
+
+}  // namespace

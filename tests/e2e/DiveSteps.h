@@ -1,0 +1,79 @@
+#pragma once
+
+#include "dive/PlayerHydrogen.h"
+#include "dive/PlayerWaterInteractions.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
+#include "support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// What a player does in the dive, with the keys.
+
+/// The diver of the running dive; fails the test when there is none.
+inline engine::GameObject& Diver(GameDriver& game) {
+  engine::GameObject* diver = game.Find("Player");
+  if (!diver) throw std::runtime_error("no diver in the scene");
+  return *diver;
+}
+
+inline engine::Vector2 DiverPosition(GameDriver& game) {
+  const engine::Vector3 p = Diver(game).transform().position();
+  return {p.x, p.y};
+}
+
+/// Holds the keys of `stick` (-1, 0 or 1 per axis) for `seconds` of game time.
+inline void Swim(GameDriver& game, engine::Vector2 stick, double seconds) {
+  using engine::Input;
+  using engine::Key;
+  const auto feed = [&](bool down) {
+    if (stick.x > 0) Input::FeedKey(Key::Right, down);
+    if (stick.x < 0) Input::FeedKey(Key::Left, down);
+    if (stick.y > 0) Input::FeedKey(Key::Up, down);
+    if (stick.y < 0) Input::FeedKey(Key::Down, down);
+  };
+  feed(true);
+  game.RunSeconds(seconds);
+  feed(false);
+  game.RunFrames(1);
+}
+
+/// Steers with the keys until the diver is within `reach` of `target`; false when it
+/// does not get there within `maxSeconds`.
+inline bool SwimTo(GameDriver& game, engine::Vector2 target, float reach, double maxSeconds = 30.0) {
+  using engine::Input;
+  using engine::Key;
+  for (double t = 0.0; t < maxSeconds; t += 1.0) {
+    bool there = false;
+    for (; t < maxSeconds && !there; t += GameDriver::kFrameSeconds) {
+      const engine::Vector2 d = target - DiverPosition(game);
+      there = d.magnitude() <= reach;
+      Input::FeedKey(Key::Right, !there && d.x > 0.3f);
+      Input::FeedKey(Key::Left, !there && d.x < -0.3f);
+      Input::FeedKey(Key::Up, !there && d.y > 0.3f);
+      Input::FeedKey(Key::Down, !there && d.y < -0.3f);
+      game.RunFrames(1);
+    }
+    // Coast to a stop; steer back if the diver drifted past.
+    game.RunSeconds(1.0);
+    if ((target - DiverPosition(game)).magnitude() <= reach) return true;
+  }
+  return false;
+}
+
+/// The cut scene of the dive's start is over and the diver is the player's.
+inline void WaitForTheDiveStart(GameDriver& game) { game.RunSeconds(4.5); }
+
+/// Swims up to the boat's ladder and climbs out with the use key.
+inline void LeaveAtTheLadder(GameDriver& game) {
+  engine::GameObject* ladder = game.Find("Boat/Ladder");
+  ASSERT_TRUE(ladder);
+  const engine::Vector3 at = ladder->transform().position();
+  ASSERT_TRUE(SwimTo(game, {at.x, at.y}, 1.0f));
+  game.PressKey(engine::Key::E);
+}
+
+}  // namespace test
