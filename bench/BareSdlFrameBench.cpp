@@ -2,6 +2,7 @@
 #include "engine/media/SpriteTable.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/Polyline.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/SdlSystem.h"
 #include "engine/render/TextLayout.h"
@@ -20,7 +21,8 @@
 // the calls SDL's software renderer is fastest at. Every image is made before the
 // timing starts at the exact size it is drawn, already mirrored and tinted (with the
 // game's own rasteriser, so the pixels match), every label is pre-rendered, and a frame
-// is nothing but integer-rect copies, one triangle strip per rope and a clear. The
+// is nothing but integer-rect copies, the precomputed rows of each rope segment (filled
+// unblended: the ropes are opaque) and a clear. The
 // argument is the render scale in percent, as for BM_BusyFrameSoftware.
 
 namespace {
@@ -33,16 +35,17 @@ struct Copy {
   SDL_Rect rect{};
 };
 
-struct Strip {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+// One rope segment: its rows of pixels in one colour.
+struct Fill {
+  SDL_Color color{255, 255, 255, 255};
+  std::vector<SDL_Rect> rows;
 };
 
 // The scene as fixed draw calls on a target of `width` x `height` pixels (the world's,
 // which the render scale shrinks) and the full-size UI over it.
 struct BareFrame {
   std::vector<Copy> world;
-  std::vector<Strip> ropes;
+  std::vector<Fill> ropes;
   std::vector<Copy> ui;
 };
 
@@ -97,30 +100,16 @@ void AddWorld(BareFrame& frame, engine::GlyphCache& glyphs, engine::ShapeCache& 
     frame.world.push_back({Image(glyphs, shapes, Definition(busy::SpriteName(i)), side, side, busy::SpriteFlipped(i)), rect});
   }
   for (int r = 0; r < busy::kRopes; ++r) {
-    Strip strip;
+    std::vector<SDL_FPoint> points;
+    std::vector<float> widths;
     for (int k = 0; k <= busy::kRopeSegments; ++k) {
       const busy::Point p = busy::RopePoint(r, k);
-      const busy::Point next = busy::RopePoint(r, std::min(k + 1, busy::kRopeSegments));
-      const busy::Point back = busy::RopePoint(r, std::max(k - 1, 0));
       const float t = static_cast<float>(k) / static_cast<float>(busy::kRopeSegments);
-      const float half = 0.5f * (busy::kRopeStartWidth + (busy::kRopeEndWidth - busy::kRopeStartWidth) * t) *
-                         PixelsPerUnit(height, p.z - busy::kCameraZ);
-      const SDL_FPoint at = Project(p, width, height);
-      const SDL_FPoint a = Project(back, width, height);
-      const SDL_FPoint b = Project(next, width, height);
-      const float dx = b.x - a.x;
-      const float dy = b.y - a.y;
-      const float length = std::max(std::hypot(dx, dy), 1e-6f);
-      const SDL_FPoint normal{-dy / length * half, dx / length * half};
-      const SDL_Color white{255, 255, 255, 255};
-      strip.vertices.push_back({{at.x + normal.x, at.y + normal.y}, white, {0.0f, 0.0f}});
-      strip.vertices.push_back({{at.x - normal.x, at.y - normal.y}, white, {0.0f, 0.0f}});
-      if (k > 0) {
-        const int left = 2 * k;
-        strip.indices.insert(strip.indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
-      }
+      points.push_back(Project(p, width, height));
+      widths.push_back((busy::kRopeStartWidth + (busy::kRopeEndWidth - busy::kRopeStartWidth) * t) *
+                       PixelsPerUnit(height, p.z - busy::kCameraZ));
     }
-    frame.ropes.push_back(std::move(strip));
+    for (std::vector<SDL_Rect>& rows : engine::PolylineRows(points, widths)) frame.ropes.push_back({{}, std::move(rows)});
   }
 }
 
@@ -182,9 +171,10 @@ void BM_BusyFrameBareSdl(benchmark::State& state) {
     SDL_RenderClear(renderer);
     for (const Copy& copy : frame.world) SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.rect);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    for (const Strip& rope : frame.ropes)
-      SDL_RenderGeometry(renderer, nullptr, rope.vertices.data(), static_cast<int>(rope.vertices.size()),
-                         rope.indices.data(), static_cast<int>(rope.indices.size()));
+    for (const Fill& fill : frame.ropes) {
+      SDL_SetRenderDrawColor(renderer, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+      SDL_RenderFillRects(renderer, fill.rows.data(), static_cast<int>(fill.rows.size()));
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (scaled) {
       SDL_SetRenderTarget(renderer, nullptr);

@@ -25,6 +25,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <exception>
 #include <optional>
 
@@ -32,6 +34,9 @@ namespace app {
 namespace {
 
 constexpr int kDefaultHeadlessFps = 60;
+
+/// The player closed the window during a replay: the run ends there, as closing does.
+struct ReplayClosed {};
 constexpr double kDefaultHeadlessSeconds = 3.0;
 constexpr const char* kFallbackScreenshot = "reefbar.png";
 
@@ -102,7 +107,7 @@ int App::RunHeadless() {
   std::unique_ptr<engine::SdlSystem> sdl;
   std::unique_ptr<engine::OffscreenTarget> target;
   std::unique_ptr<engine::Renderer> renderer;
-  if (wantsShot) {
+  if (wantsShot || _script) {
     sdl = std::make_unique<engine::SdlSystem>(engine::SdlSystem::Video::Offscreen);
     target = std::make_unique<engine::OffscreenTarget>(_settings.windowWidth, _settings.windowHeight);
     renderer = std::make_unique<engine::Renderer>(target->renderer());
@@ -119,6 +124,13 @@ int App::RunHeadless() {
     shot = true;
     return true;
   };
+  if (_script) {
+    game::InputPlayback player([&] { runtime.Step(dt); }, dt);
+    return RunScript(player, [&](const std::string& file) {
+      renderer->DrawFrame();
+      return target->SavePng(file);
+    });
+  }
   if (wantsShot && _settings.screenshotAt <= 0.0 && !takeShot()) return 1;
   while ((!done() || (wantsShot && !shot)) && !engine::Application::QuitRequested()) {
     runtime.Step(dt);
@@ -153,14 +165,8 @@ int App::RunWindow() {
   fitScreen();
   if (!Boot(runtime)) return 1;
 
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 previous = SDL_GetPerformanceCounter();
-  Uint64 nextFrame = previous;
-  double elapsed = 0.0;
-  int frames = 0;
-  bool captured = _settings.windowCapture.empty();
   bool running = true;
-  while (running) {
+  const auto pollEvents = [&] {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
@@ -169,6 +175,35 @@ int App::RunWindow() {
         fitScreen();
       input.Translate(event);
     }
+  };
+  if (_script) {
+    // A replay runs at a steady 60 frames per second of game time, drawn as it goes.
+    constexpr double kReplayFrame = 1.0 / 60.0;
+    game::InputPlayback player(
+        [&] {
+          pollEvents();
+          if (!running) throw ReplayClosed();
+          runtime.Step(kReplayFrame);
+          renderer.DrawFrame();
+          window.Present();
+          SDL_Delay(static_cast<Uint32>(kReplayFrame * 1000.0));
+        },
+        kReplayFrame);
+    const int code = RunScript(player, [&](const std::string& file) {
+      renderer.DrawFrame();
+      return engine::SaveRendererPng(window.renderer(), file);
+    });
+    if (code != 0 || _scriptQuit || engine::Application::QuitRequested()) return code;
+  }
+
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 previous = SDL_GetPerformanceCounter();
+  Uint64 nextFrame = previous;
+  double elapsed = 0.0;
+  int frames = 0;
+  bool captured = _settings.windowCapture.empty();
+  while (running) {
+    pollEvents();
     if (!running || engine::Application::QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
@@ -201,7 +236,34 @@ int App::RunWindow() {
   return 0;
 }
 
+int App::RunScript(game::InputPlayback& player, const game::InputScript::ShotWriter& shot) {
+  try {
+    _scriptQuit = !_script->Run(player, shot);
+  } catch (const game::InputScriptError& error) {
+    std::fprintf(stderr, "%s: %s\n", _settings.inputScript.c_str(), error.what());
+    return kScriptFailed;
+  } catch (const ReplayClosed&) {
+    _scriptQuit = true;
+  }
+  return 0;
+}
+
 int App::Run() {
+  if (!_settings.inputScript.empty()) {
+    std::ifstream file(_settings.inputScript);
+    if (!file) {
+      std::fprintf(stderr, "%s: the input script cannot be read\n", _settings.inputScript.c_str());
+      return kScriptFailed;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    try {
+      _script = game::InputScript::Parse(text.str());
+    } catch (const game::InputScriptError& error) {
+      std::fprintf(stderr, "%s: %s\n", _settings.inputScript.c_str(), error.what());
+      return kScriptFailed;
+    }
+  }
   if (_settings.headless) return RunHeadless();
   if (engine::SdlSystem::DisplayNamed()) {
     const int code = RunWindow();

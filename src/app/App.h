@@ -3,9 +3,12 @@
 #include "app/AppSettings.h"
 #include "scenes/Catalogues.h"
 #include "scenes/GameBoot.h"
+#include "scenes/InputPlayback.h"
+#include "scenes/InputScript.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -20,6 +23,9 @@ namespace app {
 class App {
  public:
   App(AppSettings settings, std::filesystem::path executable);
+  /// The exit code of an input script with a step that could not be done.
+  static constexpr int kScriptFailed = 3;
+
   /// Runs to the end; returns the process exit code.
   int Run();
 
@@ -28,6 +34,8 @@ class App {
   bool Boot(engine::Runtime& runtime);
   int RunWindow();
   int RunHeadless();
+  /// Plays the input script through `player`; 0, or kScriptFailed with the line printed.
+  int RunScript(game::InputPlayback& player, const game::InputScript::ShotWriter& shot);
 
   AppSettings _settings;
   std::filesystem::path _executable;
@@ -37,6 +45,9 @@ class App {
   std::unique_ptr<game::Catalogues> _catalogues;
   /// The game itself (the default); outlives the Runtime that plays it.
   std::unique_ptr<game::GameBoot> _game;
+  std::optional<game::InputScript> _script;
+  /// The script ended with `quit`.
+  bool _scriptQuit = false;
 };
 
 }  // namespace app

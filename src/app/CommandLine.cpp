@@ -46,6 +46,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppSettin
                "Log the texts missing from the translation table as an XML skeleton at quit");
   cli.add_option("--window-capture", settings.windowCapture,
                  "Debug: write the window's own frame at --at seconds to this PNG file");
+  cli.add_option("--input-script", settings.inputScript,
+                 "Play the steps of this file (wait, tap, hold, drag, key, shot, quit), with or without --headless")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "record/PlayerData.h"
+#include "scenes/EconomyObjects.h"
 
 #include <memory>
 
@@ -31,28 +32,12 @@ void MakeRecord() {
   (*game::PlayerData::Instance->Money)["GemsAmount"] = kGems;
 }
 
-void MakeWallet() {
-  engine::GameObject& object = engine::CreateGameObject("Wallet");
-  auto& wallet = object.AddComponent<game::PlayerMoney>();
-  for (const auto& [type, sprite] : {std::pair{game::Currency::Gold, "currency_gold"}, {game::Currency::Gems, "currency_gems"}}) {
-    auto currency = std::make_shared<game::PlayerMoney::Currency>();
-    currency->_type = type;
-    currency->_image = sprite;
-    wallet._currencies.push_back(currency);
-  }
-}
-
-void MakeEquipment(const game::EquipmentCatalogue& catalogue) {
-  auto& table = engine::CreateGameObject("Equipment").AddComponent<game::PlayerEquipment>();
-  for (const game::EquipmentStat& stat : catalogue._statsList) table._statsList.push_back(game::PlayerEquipment::MakeStat(stat));
-}
-
 }  // namespace
 
 void BuildScreensGallery(const game::Catalogues& catalogues) {
   MakeRecord();
-  MakeWallet();
-  MakeEquipment(catalogues._equipment);
+  game::MakeWallet();
+  game::MakeEquipment(catalogues._equipment);
   engine::GameObject& canvas = engine::CreateUIObject("Canvas", nullptr);
   canvas.AddComponent<engine::Canvas>();
   engine::Transform* root = &canvas.transform();

@@ -19,8 +19,20 @@ engine::Color DepthTint::At(const std::vector<std::pair<float, engine::Color>>& 
 }
 
 void DepthTint::LateUpdate() {
+  const engine::Vector3 view = transform().position();
   if (auto* camera = GetComponentInChildren<engine::Camera>())
-    camera->backgroundColor = At(_colors, std::abs(_surfaceLevel - transform().position().y));
+    camera->backgroundColor = At(_colors, std::abs(_surfaceLevel - view.y));
+  if (_bands.empty() || _bandHeight <= 0.0f) return;
+  // The bands sit on a grid fixed in the world, so the gradient does not slide with the view.
+  const float first = std::floor(view.y / _bandHeight - static_cast<float>(_bands.size()) * 0.5f) * _bandHeight;
+  for (std::size_t i = 0; i < _bands.size(); ++i) {
+    engine::SpriteRenderer* band = _bands[i].Get();
+    if (!band) continue;
+    const float y = first + (static_cast<float>(i) + 0.5f) * _bandHeight;
+    band->SetEnabled(y - _bandHeight * 0.5f < _surfaceLevel);
+    band->transform().SetPosition({view.x, y, band->transform().position().z});
+    band->color = At(_colors, _surfaceLevel - y);
+  }
 }
 
 }  // namespace game

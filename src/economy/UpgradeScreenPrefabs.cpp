@@ -18,13 +18,11 @@ namespace game {
 namespace {
 
 const engine::Color kRowColor{0.07f, 0.27f, 0.38f, 0.92f};
-const engine::Color kWindowColor{0.03f, 0.14f, 0.22f, 0.97f};
 const engine::Color kGoldColor{0.16f, 0.56f, 0.26f, 1.0f};
 const engine::Color kGemsColor{0.46f, 0.28f, 0.72f, 1.0f};
 const engine::Color kVideoColor{0.93f, 0.52f, 0.1f, 1.0f};
 const engine::Color kSkipColor{0.32f, 0.38f, 0.44f, 1.0f};
 const engine::Color kLevelColor{1.0f, 0.84f, 0.3f, 1.0f};
-const engine::Color kCloseColor{0.75f, 0.22f, 0.2f, 1.0f};
 
 /// A price button: the currency's icon and the price beside it.
 engine::Button& PriceButton(const std::string& name, engine::Transform* parent, engine::Color color,
@@ -99,15 +97,7 @@ engine::Prefab<EquipmentUpgradePanel> EquipmentUpgradePanelPrefab(const Equipmen
         // The screen covers the scene; its dimmer keeps the clicks from the game behind.
         engine::GameObject& root = Dimmer("EquipmentUpgradePanel", nullptr);
         auto& panel = root.AddComponent<EquipmentUpgradePanel>();
-        engine::GameObject& window = Element("Window", &root.transform(), {0.0f, 0.0f}, {960.0f, 1320.0f});
-        window.AddComponent<engine::Image>().SetColor(kWindowColor);
-        engine::Transform* self = &window.transform();
-        LocalizedLabel("Title", self, {0.0f, 590.0f}, {700.0f, 80.0f}, 52.0f, "equipment");
-        engine::Button& close = ColoredButton("CloseButton", self, {410.0f, 590.0f}, {96.0f, 96.0f}, kCloseColor);
-        Label("X", &close.transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, 52.0f).alignment = engine::Alignment::Center;
-        close.GetComponentInChildren<engine::Text>()->SetText("✕");
-        engine::Ref<engine::GameObject> screen = &root;
-        close.onClick.Bind(screen, [screen] { screen->SetActive(false); }).Release();
+        engine::Transform* self = &ScreenWindow(root, {960.0f, 1320.0f}, "equipment");
         Place(engine::Instantiate(BalancePrefab(Currency::Gold), self), {-200.0f, 480.0f});
         Place(engine::Instantiate(BalancePrefab(Currency::Gems), self), {200.0f, 480.0f});
 

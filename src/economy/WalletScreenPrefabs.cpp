@@ -21,15 +21,12 @@ namespace game {
 
 namespace {
 
-const engine::Color kWindowColor{0.03f, 0.14f, 0.22f, 0.97f};
-const engine::Color kButtonColor{0.12f, 0.45f, 0.6f, 1.0f};
 const engine::Color kBuyColor{0.46f, 0.28f, 0.72f, 1.0f};
-const engine::Color kCloseColor{0.75f, 0.22f, 0.2f, 1.0f};
 const engine::Color kUnaffordableColor{0.4f, 0.4f, 0.45f, 1.0f};
 
 engine::Button& TextButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                            const std::string& key) {
-  engine::Button& button = ColoredButton(name, parent, position, {240.0f, 84.0f}, kButtonColor);
+  engine::Button& button = ColoredButton(name, parent, position, {240.0f, 84.0f}, screen_colors::kButton);
   LocalizedLabel("Label", &button.transform(), {0.0f, 0.0f}, {230.0f, 74.0f}, 30.0f, key);
   return button;
 }
@@ -51,7 +48,7 @@ engine::Prefab<NotEnoughCurrency> NotEnoughCurrencyPrefab(Currency currency, eng
     notEnough._parent = &dimmer;
 
     engine::GameObject& window = Element("Window", &dimmer.transform(), {0.0f, 0.0f}, {640.0f, 480.0f});
-    window.AddComponent<engine::Image>().SetColor(kWindowColor);
+    window.AddComponent<engine::Image>().SetColor(screen_colors::kWindow);
     engine::Transform* self = &window.transform();
     Element("Icon", self, {0.0f, 130.0f}, {140.0f, 140.0f}).AddComponent<engine::Image>().sprite =
         CurrencySprite(currency);
@@ -80,16 +77,7 @@ engine::Prefab<Shop> ShopPrefab(std::vector<ExchangeOffer> exchangeRate) {
     auto& shop = root.AddComponent<Shop>();
     shop._exchangeRate = exchangeRate;
     engine::Ref<Shop> owner = &shop;
-    engine::GameObject& window = Element("Window", &root.transform(), {0.0f, 0.0f}, {960.0f, 1260.0f});
-    window.AddComponent<engine::Image>().SetColor(kWindowColor);
-    engine::Transform* frame = &window.transform();
-    LocalizedLabel("Title", frame, {0.0f, 560.0f}, {700.0f, 80.0f}, 52.0f, "shop");
-    engine::Button& close = ColoredButton("CloseButton", frame, {410.0f, 560.0f}, {96.0f, 96.0f}, kCloseColor);
-    engine::Text& cross = Label("X", &close.transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, 52.0f);
-    cross.alignment = engine::Alignment::Center;
-    cross.SetText("✕");
-    engine::Ref<engine::GameObject> screen = &root;
-    close.onClick.Bind(screen, [screen] { screen->SetActive(false); }).Release();
+    engine::Transform* frame = &ScreenWindow(root, {960.0f, 1260.0f}, "shop");
     Place(engine::Instantiate(BalancePrefab(Currency::Gold), frame), {-200.0f, 450.0f});
     Place(engine::Instantiate(BalancePrefab(Currency::Gems), frame), {200.0f, 450.0f});
     LocalizedLabel("Hint", frame, {0.0f, 360.0f}, {880.0f, 60.0f}, 30.0f, "exchange_gems");

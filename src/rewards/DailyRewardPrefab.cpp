@@ -1,6 +1,7 @@
 #include "rewards/DailyRewardPrefab.h"
 
 #include "engine/ui/Image.h"
+#include "ui/ClosablePanel.h"
 #include "ui/MenuWidgets.h"
 #include "ui/NumberText.h"
 
@@ -65,6 +66,10 @@ DailyReward& BuildDailyRewardPanel(int sortOrder) {
   auto& reward = canvas.AddComponent<DailyReward>();
   engine::GameObject& panel = widgets::Fill("Panel", canvas.transform(), Color{0.0f, 0.05f, 0.12f, 0.8f});
   reward._parrent = &panel;
+  engine::Ref<DailyReward> closes = &reward;
+  panel.AddComponent<ClosablePanel>()._close = [closes] {
+    if (closes) closes->Close();
+  };
   engine::GameObject& window = widgets::Element("Window", panel.transform(), {0.5f, 0.5f}, {}, {1000.0f, 1200.0f});
   auto& frame = window.AddComponent<engine::Image>();
   frame.sprite = "ui_rounded";

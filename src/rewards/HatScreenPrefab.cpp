@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "rewards/HatSelector.h"
+#include "ui/ClosablePanel.h"
 #include "ui/MenuWidgets.h"
 
 namespace game {
@@ -89,6 +90,9 @@ HatsAndSkinsView& BuildHatScreen(int sortOrder) {
   view._content = &content.transform();
 
   engine::Ref<HatsAndSkinsView> owner = &view;
+  screen.AddComponent<ClosablePanel>()._close = [owner] {
+    if (owner) owner->Exit();
+  };
   view._selectButton = &widgets::Button("WearButton", root, {0.5f, 0.0f}, {-250.0f, 90.0f}, {420.0f, 130.0f}, "hat_wear",
                                         [owner] {
                                           if (owner) owner->SelectShowingHat();

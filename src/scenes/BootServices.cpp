@@ -9,7 +9,7 @@ std::vector<BootService> MakeBootServices(const GameSetup& setup) {
   return {
       {"quest registry", [shared] { return StartQuestRegistry(*shared); }},
       {"notifications", [shared] { return StartNotifications(*shared); }},
-      {"main quest repair", [] { return RepairMainQuestLine(); }},
+      {"main quest repair", [shared] { return RepairMainQuestLine(*shared); }},
   };
 }
 

@@ -90,7 +90,7 @@ JoystickControls& BuildJoystick(const DiveLevel& level, engine::Transform* canva
 }
 
 void BuildInfoPanel(const DiveLevel& level, const DivePlayer& player, engine::Transform* canvas, DiveHud& hud) {
-  GameObject& panel = Anchor(Element("InfoPanel", canvas, {250.0f, -150.0f}, {440.0f, 230.0f}), {0.0f, 1.0f});
+  GameObject& panel = Anchor(Element("InfoPanel", canvas, {250.0f, -175.0f}, {440.0f, 230.0f}), {0.0f, 1.0f});
   engine::Transform* self = &panel.transform();
   // The "true shadow": a red-brown glow behind the panel once the suit's rating is passed.
   GameObject& shadow = Picture("Shadow", self, {0.0f, 0.0f}, {470.0f, 260.0f}, "dive_rounded",

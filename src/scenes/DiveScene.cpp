@@ -1,13 +1,10 @@
 #include "scenes/DiveScene.h"
 
 #include "dive/CameraMovement.h"
-#include "dive/DepthTint.h"
-#include "dive/PositionSnaper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/media/Camera.h"
-#include "engine/media/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/DiveCamera.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -20,42 +17,6 @@ namespace {
 
 // Seconds between the tank running dry and leaving the dive, so the player sees it happen.
 constexpr float kOutOfAirDelay = 1.0f;
-
-void BuildCamera(const DiveLevel& level, const DivePlayer& player) {
-  engine::GameObject& rig = engine::CreateGameObject("CameraRig");
-  engine::GameObject& lens = engine::CreateGameObject("MainCamera", &rig.transform());
-  lens.tag = engine::Camera::kMainCameraTag;
-  auto& camera = lens.AddComponent<engine::Camera>();
-  camera.SetFieldOfView(level._camera._fieldOfView);
-  camera.farClipPlane = 200.0f;
-  auto& follow = rig.AddComponent<CameraMovement>();
-  follow._camera = &lens.transform();
-  follow._target = &player.root->transform();
-  follow._offset = level._camera._offset;
-  follow._smoothTime = level._camera._smoothTime;
-  follow._takeTargetX = level._camera._takeTargetX;
-  follow._takeTargetY = level._camera._takeTargetY;
-  follow._takeTargetZ = level._camera._takeTargetZ;
-  rig.transform().SetPosition(player.root->transform().position() + level._camera._offset);
-  auto& tint = rig.AddComponent<DepthTint>();
-  tint._surfaceLevel = level._surfaceLevel;
-  tint._colors = level._look._waterColors;
-
-  // Motes drifting in the water around the diver.
-  engine::GameObject& motes = engine::CreateGameObject("Motes");
-  auto& snap = motes.AddComponent<PositionSnaper>();
-  snap._target = &player.root->transform();
-  snap._default = &player.root->transform();
-  snap._offset = {0.0f, 0.0f, 0.3f};
-  auto& drift = motes.AddComponent<engine::ParticleSystem>();
-  drift.startSize = 0.07f;
-  drift.startSpeed = 0.45f;
-  drift.startLifetime = 9.0f;
-  drift.rateOverTime = 5.0f;
-  drift.coneAngle = 180.0f;
-  drift.startColor = {0.85f, 0.95f, 1.0f, 0.35f};
-  drift.maxParticles = 60;
-}
 
 void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHud& hud, const DiveWorld& world) {
   const DiveLevel::CutSceneSettings& settings = level._cutScene;
@@ -117,7 +78,7 @@ void BuildDiveScene(GameSetup& setup) {
   });
   const DivePlayer player = BuildDivePlayer(level);
   const DiveHud hud = BuildDiveHud(level, player);
-  BuildCamera(level, player);
+  BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 
   // Until the end-of-dive screen exists, running dry takes the diver to the evening.

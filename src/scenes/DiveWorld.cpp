@@ -2,7 +2,6 @@
 
 #include "dive/AirBarrel.h"
 #include "dive/BoatLadder.h"
-#include "dive/DepthTint.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
@@ -29,8 +28,6 @@ constexpr int kFarOrder = -50;
 constexpr int kRockOrder = 0;
 constexpr int kBoulderOrder = 1;
 constexpr int kPropOrder = 5;
-// Height of one band of the water's depth gradient.
-constexpr float kBandHeight = 1.5f;
 
 engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
                                Vector3 position, Vector2 size, Color color, int order, float angle = 0.0f) {
@@ -48,11 +45,6 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform* paren
 void BuildWater(const DiveLevel& level, engine::Transform& parent) {
   const float width = level._right - level._left + 60.0f;
   const float centre = (level._left + level._right) * 0.5f;
-  for (float top = level._surfaceLevel; top > level._bottom - 10.0f; top -= kBandHeight) {
-    const float middle = top - kBandHeight * 0.5f;
-    Sprite("WaterBand", &parent, "dive_rect", {centre, middle, 0.5f}, {width, kBandHeight + 0.05f},
-           DepthTint::At(level._look._waterColors, level._surfaceLevel - middle), kWaterOrder);
-  }
   Sprite("Sky", &parent, "dive_rect", {centre, level._surfaceLevel + 20.0f, 0.5f}, {width, 40.0f},
          level._look._skyColor, kWaterOrder);
   // The surface: a bright line, a glow just below it and slanted rays fading down.

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The dive's sea as the player sees and touches it: water and sky, the surface light,
+/// The dive's sea as the player sees and touches it: the sky, the surface light,
 /// the rock (floor, cliffs, boulders) as colliders and filled shapes, reefs and distant
 /// rocks, bubble vents, the air barrels and the boat with its ladder.
 struct DiveWorld {

@@ -107,7 +107,7 @@ engine::Vector2 InputPlayback::LayoutToScreen(engine::Vector2 layoutPoint) {
 }
 
 std::optional<engine::Key> InputPlayback::KeyNamed(std::string_view sdlName) {
-  static constexpr std::array<std::pair<std::string_view, engine::Key>, 11> kKeys{{
+  static constexpr std::pair<std::string_view, engine::Key> kKeys[]{
       {"Up", engine::Key::Up},
       {"Down", engine::Key::Down},
       {"Left", engine::Key::Left},
@@ -119,7 +119,14 @@ std::optional<engine::Key> InputPlayback::KeyNamed(std::string_view sdlName) {
       {"Escape", engine::Key::Escape},
       {"Space", engine::Key::Space},
       {"Return", engine::Key::Enter},
-  }};
+      {"Keypad Enter", engine::Key::Enter},
+      {"AC Back", engine::Key::Escape},
+      {"Left Shift", engine::Key::Shift},
+      {"Right Shift", engine::Key::Shift},
+      {"E", engine::Key::E},
+      {"Q", engine::Key::Q},
+      {"F1", engine::Key::F1},
+  };
   for (const auto& [name, key] : kKeys)
     if (name == sdlName) return key;
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "scenes/LoadingScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ConsentPanel.h"
 #include "engine/ui/Image.h"
 #include "scenes/BootServices.h"
@@ -9,6 +10,7 @@
 #include "shell/Loading.h"
 #include "shell/PlayerDataLoader.h"
 #include "record/PlayerDataSaver.h"
+#include "shell/SaveStatusView.h"
 #include "shell/SceneSwitcher.h"
 #include "ui/SettingsApp.h"
 #include "ui/SettingsScreenPrefab.h"
@@ -60,6 +62,7 @@ void BuildLoadingScene(GameSetup& setup) {
   widgets::Element("Diver", canvas.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {260.0f, 260.0f})
       .AddComponent<engine::Image>()
       .sprite = "scene_diver";
+  SaveStatusView::Create(engine::PlayerPrefs::OpenProblem());
   if (setup.bootProblem || !setup.catalogues) {
     BootErrorScreen::Show(setup.bootProblem.value_or("The designer data is missing."));
     return;

@@ -2,8 +2,10 @@
 
 #include "economy/PlayerEquipment.h"
 #include "economy/PlayerMoney.h"
+#include "economy/StatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/DesktopNotifier.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/ui/Image.h"
@@ -27,9 +29,12 @@ engine::GameObject& KeptAlive(const char* name) {
   return object;
 }
 
-void MakeWallet() {
-  if (PlayerMoney::Inited()) return;
-  engine::GameObject& object = KeptAlive("Wallet");
+// Quest rewards and chests pay in every scene, also in those without a wallet of their
+// own: a wallet that wakes once configures both currencies for the whole run. The scenes
+// bring their live wallets (a first dive has none).
+void ConfigureCurrencies() {
+  if (PlayerMoney::Has(Currency::Gold) && PlayerMoney::Has(Currency::Gems)) return;
+  engine::GameObject& object = engine::CreateGameObject("Currencies");
   object.SetActive(false);
   auto& wallet = object.AddComponent<PlayerMoney>();
   for (const auto& [type, sprite] : {std::pair{Currency::Gold, "currency_gold"}, {Currency::Gems, "currency_gems"}}) {
@@ -39,15 +44,7 @@ void MakeWallet() {
     wallet._currencies.push_back(currency);
   }
   object.SetActive(true);
-}
-
-void MakeEquipment(const EquipmentCatalogue& catalogue) {
-  if (PlayerEquipment::Instance()) return;
-  engine::GameObject& object = KeptAlive("Equipment");
-  object.SetActive(false);
-  auto& table = object.AddComponent<PlayerEquipment>();
-  for (const EquipmentStat& stat : catalogue._statsList) table._statsList.push_back(PlayerEquipment::MakeStat(stat));
-  object.SetActive(true);
+  engine::Destroy(object);
 }
 
 NotificationToast& MakeToast() {
@@ -66,12 +63,23 @@ NotificationToast& MakeToast() {
   return toast;
 }
 
+// The stat table belongs to the scenes; at boot the stored level is read as it would.
+int KnifeLevel(const GameSetup& setup) {
+  if (PlayerEquipment::HasStat(EquipmentType::Knife)) return PlayerEquipment::GetStat(EquipmentType::Knife).Level();
+  int level = 0;
+  if (setup.catalogues) {
+    for (const EquipmentStat& stat : setup.catalogues->_equipment._statsList) {
+      if (stat._type == EquipmentType::Knife) level = stat._level;
+    }
+  }
+  return engine::PlayerPrefs::GetInt(StatSaveKey(NameOf(EquipmentType::Knife)), level);
+}
+
 }  // namespace
 
 engine::Task<void> StartQuestRegistry(const GameSetup& setup) {
   if (!setup.catalogues) throw std::logic_error("the quest registry needs the catalogues");
-  MakeWallet();
-  MakeEquipment(setup.catalogues->_equipment);
+  ConfigureCurrencies();
   SkinsSystem::SetData(&setup.catalogues->_skinsData);
   engine::GameObject& object = KeptAlive("Quests");
   object.AddComponent<QuestFeeds>();
@@ -97,7 +105,7 @@ engine::Task<void> StartNotifications(const GameSetup& setup) {
   co_return;
 }
 
-engine::Task<void> RepairMainQuestLine() {
+engine::Task<void> RepairMainQuestLine(const GameSetup& setup) {
   SequenceQuestList* main = QuestsSystem::MainQuest();
   if (!main || !PlayerData::Instance) co_return;
   const std::vector<Quest*> quests = main->Quests();
@@ -119,7 +127,7 @@ engine::Task<void> RepairMainQuestLine() {
   engine::Log::Info("Repairing the main quest line of an old save");
   QuestsSystem::CompleteQuest(*quests[0], false);
   QuestsSystem::CompleteQuest(*quests[1], false);
-  const int knife = PlayerEquipment::HasStat(EquipmentType::Knife) ? PlayerEquipment::GetStat(EquipmentType::Knife).Level() : 0;
+  const int knife = KnifeLevel(setup);
   if (knife < 1) {
     main->SetCurrentQuest(2);
   } else {

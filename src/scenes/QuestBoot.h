@@ -19,6 +19,6 @@ engine::Task<void> StartNotifications(const GameSetup& setup);
 /// Repairs the main line of old saves (tutorial done, board locked, quest 3 never
 /// started): quests 0 and 1 complete, and quest 2 too when the knife was bought; the
 /// next one becomes current. A new player's main line starts at quest 0.
-engine::Task<void> RepairMainQuestLine();
+engine::Task<void> RepairMainQuestLine(const GameSetup& setup);
 
 }  // namespace game

@@ -43,7 +43,7 @@ void BuildRewardScreens(engine::Transform& root) {
   DailyReward& daily = BuildDailyRewardPanel();
 
   const Color button{0.35f, 0.78f, 0.72f, 1.0f};
-  engine::Button& chestButton = widgets::Button("ChestsButton", root, {0.5f, 1.0f}, {-340.0f, -170.0f}, {300.0f, 120.0f},
+  engine::Button& chestButton = widgets::Button("ChestsButton", root, {0.0f, 0.5f}, {20.0f, 330.0f}, {220.0f, 110.0f},
                                                 "hub_chests", [] { ChestsManager::OpenQueueChests(); }, button);
   auto& badge = chestButton.gameObject().AddComponent<ChestQueueBadge>();
   badge._button = &chestButton;
@@ -51,13 +51,13 @@ void BuildRewardScreens(engine::Transform& root) {
   (void)chests;
 
   engine::Ref<HatsAndSkinsView> hatScreen = &hats;
-  widgets::Button("HatsButton", root, {0.5f, 1.0f}, {0.0f, -170.0f}, {300.0f, 120.0f}, "hub_hats",
+  widgets::Button("HatsButton", root, {0.0f, 0.5f}, {20.0f, 190.0f}, {220.0f, 110.0f}, "hub_hats",
                   [hatScreen] {
                     if (hatScreen) hatScreen->Open();
                   },
                   button);
   engine::Ref<DailyReward> panel = &daily;
-  widgets::Button("DailyButton", root, {0.5f, 1.0f}, {340.0f, -170.0f}, {300.0f, 120.0f}, "hub_daily_reward",
+  widgets::Button("DailyButton", root, {0.0f, 0.5f}, {20.0f, 50.0f}, {220.0f, 110.0f}, "hub_daily_reward",
                   [panel] {
                     if (panel) panel->Show();
                   },

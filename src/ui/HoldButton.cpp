@@ -1,5 +1,6 @@
 #include "ui/HoldButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "ui/HoldButtonsSounds.h"

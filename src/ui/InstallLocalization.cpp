@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/localization/SystemLocale.h"
 #include "engine/localization/TranslationTableLoader.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "ui/LabelLocalization.h"
 #include "ui/PhrasesCollector.h"
 
@@ -18,6 +19,10 @@ void InstallLocalization(const std::filesystem::path& dataDir, bool writeUnknown
     return std::getenv(name);
   }));
   engine::Localization::Install(std::move(table), language);
+  // The first start's pick is the player's language from then on, whatever the system
+  // says later; it is written with the next save.
+  if (!engine::PlayerPrefs::HasKey(engine::Localization::kLanguageKey))
+    engine::PlayerPrefs::SetInt(engine::Localization::kLanguageKey, language);
   engine::Localization::SetMissingKeyListener(&PhrasesCollector::AddPhrase);
   LabelLocalization::SetTranslator([](const std::string& key) { return engine::Localization::GetTranslate(key); });
   LabelLocalization::SetFont(engine::Localization::GetFont());

@@ -67,4 +67,19 @@ engine::GameObject& Dimmer(const std::string& name, engine::Transform* parent) {
   return dimmer;
 }
 
+engine::Transform& ScreenWindow(engine::GameObject& screen, engine::Vector2 size, const std::string& titleKey) {
+  engine::GameObject& window = Element("Window", &screen.transform(), {0.0f, 0.0f}, size);
+  window.AddComponent<engine::Image>().SetColor(screen_colors::kWindow);
+  engine::Transform* self = &window.transform();
+  const float top = size.y / 2.0f - 70.0f;
+  LocalizedLabel("Title", self, {0.0f, top}, {size.x - 260.0f, 80.0f}, 52.0f, titleKey);
+  engine::Button& close = ColoredButton("CloseButton", self, {size.x / 2.0f - 70.0f, top}, {96.0f, 96.0f}, screen_colors::kClose);
+  engine::Text& cross = Label("X", &close.transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, 52.0f);
+  cross.alignment = engine::Alignment::Center;
+  cross.SetText("✕");
+  engine::Ref<engine::GameObject> owner = &screen;
+  close.onClick.Bind(owner, [owner] { owner->SetActive(false); }).Release();
+  return window.transform();
+}
+
 }  // namespace game

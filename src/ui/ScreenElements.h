@@ -11,6 +11,13 @@
 
 namespace game {
 
+/// The colours the game's screens share.
+namespace screen_colors {
+inline const engine::Color kWindow{0.03f, 0.14f, 0.22f, 0.97f};
+inline const engine::Color kButton{0.12f, 0.45f, 0.6f, 1.0f};
+inline const engine::Color kClose{0.75f, 0.22f, 0.2f, 1.0f};
+}  // namespace screen_colors
+
 /// A UI object under `parent` at `position` (canvas units, from its anchor) of `size`.
 engine::GameObject& Element(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                             engine::Vector2 size);
@@ -36,5 +43,9 @@ void Place(engine::Component& component, engine::Vector2 position);
 
 /// A full-screen dimmer that takes every click meant for what lies behind it.
 engine::GameObject& Dimmer(const std::string& name, engine::Transform* parent);
+
+/// The window of the screen `screen` (a Dimmer): a centred "Window" of `size` with the
+/// translated title `titleKey` along its top and a close button that hides `screen`.
+engine::Transform& ScreenWindow(engine::GameObject& screen, engine::Vector2 size, const std::string& titleKey);
 
 }  // namespace game

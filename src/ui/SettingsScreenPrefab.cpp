@@ -15,11 +15,8 @@
 namespace game {
 namespace {
 
-const engine::Color kWindowColor{0.03f, 0.14f, 0.22f, 0.97f};
 const engine::Color kTrackColor{1.0f, 1.0f, 1.0f, 0.2f};
 const engine::Color kFillColor{0.35f, 0.8f, 1.0f, 1.0f};
-const engine::Color kButtonColor{0.12f, 0.45f, 0.6f, 1.0f};
-const engine::Color kCloseColor{0.75f, 0.22f, 0.2f, 1.0f};
 
 void Stretch(engine::GameObject& object) {
   auto* rect = object.GetComponent<engine::RectTransform>();
@@ -48,15 +45,15 @@ engine::Slider& LevelSlider(const std::string& name, engine::Transform* parent, 
 engine::Dropdown& GraphicsList(engine::Transform* parent, float y) {
   engine::GameObject& object = Element("GraphicsList", parent, {0.0f, y}, {520.0f, 84.0f});
   auto& image = object.AddComponent<engine::Image>();
-  image.SetColor(kButtonColor);
+  image.SetColor(screen_colors::kButton);
   auto& list = object.AddComponent<engine::Dropdown>();
   list.targetGraphic = &image;
   engine::Text& caption = Label("Caption", &object.transform(), {0.0f, 0.0f}, {500.0f, 74.0f}, 34.0f);
   caption.alignment = engine::Alignment::Center;
   list.captionText = &caption;
-  list.listColor = kWindowColor;
+  list.listColor = screen_colors::kWindow;
   list.itemTextColor = engine::Color::white;
-  list.selectedItemColor = kButtonColor;
+  list.selectedItemColor = screen_colors::kButton;
   return list;
 }
 
@@ -82,17 +79,7 @@ engine::Prefab<SettingsApp> SettingsScreenPrefab() {
     engine::GameObject& root = Dimmer("SettingsScreen", nullptr);
     auto& settings = root.AddComponent<SettingsApp>();
     engine::Ref<SettingsApp> app = &settings;
-    engine::GameObject& window = Element("Window", &root.transform(), {0.0f, 0.0f}, {960.0f, 1480.0f});
-    window.AddComponent<engine::Image>().SetColor(kWindowColor);
-    engine::Transform* self = &window.transform();
-
-    LocalizedLabel("Title", self, {0.0f, 660.0f}, {700.0f, 80.0f}, 52.0f, "settings");
-    engine::Button& close = ColoredButton("CloseButton", self, {410.0f, 660.0f}, {96.0f, 96.0f}, kCloseColor);
-    engine::Text& cross = Label("X", &close.transform(), {0.0f, 0.0f}, {90.0f, 90.0f}, 52.0f);
-    cross.alignment = engine::Alignment::Center;
-    cross.SetText("✕");
-    engine::Ref<engine::GameObject> screen = &root;
-    close.onClick.Bind(screen, [screen] { screen->SetActive(false); }).Release();
+    engine::Transform* self = &ScreenWindow(root, {960.0f, 1480.0f}, "settings");
 
     LocalizedLabel("SoundsLabel", self, {0.0f, 530.0f}, {760.0f, 60.0f}, 38.0f, "sounds");
     settings._soundsSlider = &LevelSlider("SoundsSlider", self, 460.0f);
@@ -109,10 +96,10 @@ engine::Prefab<SettingsApp> SettingsScreenPrefab() {
     languages._parent = flags.GetComponent<engine::RectTransform>();
     for (const engine::Language& language : engine::Localization::Table().Languages()) languages._flagSprites.push_back(language.flag);
     engine::Ref<LanguagePanel> carousel = &languages;
-    engine::Button& previous = ColoredButton("PrevLanguage", self, {-410.0f, 50.0f}, {90.0f, 120.0f}, kButtonColor);
+    engine::Button& previous = ColoredButton("PrevLanguage", self, {-410.0f, 50.0f}, {90.0f, 120.0f}, screen_colors::kButton);
     Label("Arrow", &previous.transform(), {0.0f, 0.0f}, {80.0f, 100.0f}, 48.0f).SetText("◀");
     previous.onClick.Bind(carousel, [carousel] { carousel->PrevLanguage(); }).Release();
-    engine::Button& next = ColoredButton("NextLanguage", self, {410.0f, 50.0f}, {90.0f, 120.0f}, kButtonColor);
+    engine::Button& next = ColoredButton("NextLanguage", self, {410.0f, 50.0f}, {90.0f, 120.0f}, screen_colors::kButton);
     Label("Arrow", &next.transform(), {0.0f, 0.0f}, {80.0f, 100.0f}, 48.0f).SetText("▶");
     next.onClick.Bind(carousel, [carousel] { carousel->NextLanguage(); }).Release();
     for (engine::Button* arrow : {&previous, &next}) arrow->GetComponentInChildren<engine::Text>()->alignment = engine::Alignment::Center;
@@ -125,7 +112,7 @@ engine::Prefab<SettingsApp> SettingsScreenPrefab() {
     for (std::size_t i = 0; i < SettingsApp::kFrameRates.size(); ++i) {
       const int rate = SettingsApp::kFrameRates[i];
       engine::Button& button = ColoredButton("FrameRate" + std::to_string(rate), self,
-                                             {-315.0f + 210.0f * static_cast<float>(i), -390.0f}, {180.0f, 84.0f}, kButtonColor);
+                                             {-315.0f + 210.0f * static_cast<float>(i), -390.0f}, {180.0f, 84.0f}, screen_colors::kButton);
       engine::Text& label = Label("Label", &button.transform(), {0.0f, 0.0f}, {170.0f, 74.0f}, 36.0f);
       label.alignment = engine::Alignment::Center;
       label.SetText(std::to_string(rate));

@@ -11,7 +11,8 @@
 #include "record/PlayerDataSaver.h"
 #include "rewards/ChestsManager.h"
 #include "shell/SceneIndexConsts.h"
-#include "DiveSteps.h"
+#include "e2e/BoatSteps.h"
+#include "e2e/DiveSteps.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,7 @@ TEST(QuestsE2ETest, ANewPlayersFirstCatchCompletesTheFirstMainQuestAndStartsTheN
 TEST(QuestsE2ETest, TwoDivesPayTheDailyQuestWithAChestThatOpensIntoTheWallet) {
   GameDriver game;
   StartOnTheBoat(game);
-  game.Tap(GameDriver::T("claim"));
-  game.Tap(GameDriver::T("close"));
+  test::DismissTheDailyReward(game);
   game::DailyQuestList& daily = *game::QuestsSystem::DailyQuests();
   ASSERT_FALSE(daily.TodayQuests().empty());
   EXPECT_FALSE(game.Find("Canvas/ChestsButton")->GetComponent<engine::Button>()->interactable);
@@ -81,7 +81,7 @@ TEST(QuestsE2ETest, TwoDivesPayTheDailyQuestWithAChestThatOpensIntoTheWallet) {
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
     game.Tap(GameDriver::T("bar_close"));
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
-    game.RunFrames(2);
+    test::DismissTheDailyReward(game);
   }
   ASSERT_EQ(game::PlayerData::Instance->Chests->size(), 1u);
   const game::Chest earned = game::PlayerData::Instance->Chests->front();

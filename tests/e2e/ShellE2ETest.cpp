@@ -1,8 +1,10 @@
+#include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "scenes/InputPlayback.h"
 #include "engine/prefs/SaveLock.h"
+#include "engine/services/Application.h"
 #include "shell/BootErrorScreen.h"
 #include "shell/InGameTimeManager.h"
 #include "record/PlayerData.h"
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -93,10 +97,7 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   StartFinishedPlayer(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
   const engine::DateTime day = InGameTimeManager::GameDate();
-  // The first boat of a new player opens the daily reward.
-  game.RunFrames(2);
-  game.Tap(GameDriver::T("claim"));
-  game.Tap(GameDriver::T("close"));
+  test::DismissTheDailyReward(game);
 
   game.Tap(GameDriver::T("boat_dive"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
@@ -118,6 +119,132 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   // What a restart reads back.
   EXPECT_EQ(engine::PlayerPrefs::GetString("GameTime"), "Morning");
   EXPECT_EQ(engine::DateTime::TryParseIso(engine::PlayerPrefs::GetString("GameDate")), day.AddDays(1));
+}
+
+}  // namespace
+
+namespace {
+
+/// The boot stops on the error screen; the loading scene stays and nothing else opens.
+void ExpectErrorScreen(GameDriver& game, const std::string& fragment) {
+  game.RunSeconds(1.0);
+  EXPECT_EQ(game.SceneIndex(), SceneIndexConsts::LOADING);
+  ASSERT_NE(game::BootErrorScreen::Current(), nullptr);
+  EXPECT_NE(game::BootErrorScreen::Current()->_problem.find(fragment), std::string::npos)
+      << game::BootErrorScreen::Current()->_problem;
+  game.Tap(GameDriver::T("quit"));
+  EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST(ShellE2ETest, AStoredClockThatCannotBeReadEndsOnTheErrorScreenAndStaysStored) {
+  struct Case {
+    const char* key;
+    const char* stored;
+  };
+  for (const Case& bad : {Case{"GameTime", "Noon"}, Case{"GameDate", "next tuesday"}}) {
+    SCOPED_TRACE(bad.key);
+    GameDriver game;
+    game.WriteSaves([&bad] {
+      engine::PlayerPrefs::SetInt("PrivacyPolicyAgreed", 1);
+      engine::PlayerPrefs::SetString(bad.key, bad.stored);
+    });
+    game.Start();
+    ExpectErrorScreen(game, bad.stored);
+    game.Stop();
+    game.WriteSaves([&bad] { EXPECT_EQ(engine::PlayerPrefs::GetString(bad.key), bad.stored); });
+  }
+}
+
+TEST(ShellE2ETest, ARecordThatCannotBeReadEndsOnTheErrorScreenWithItsCopyNamed) {
+  GameDriver game;
+  game.WriteSaves([] {
+    engine::PlayerPrefs::SetInt("PrivacyPolicyAgreed", 1);
+    engine::PlayerPrefs::SetString("PlayerDataSave", "{\"current_hat\": ");
+  });
+  game.Start();
+  ExpectErrorScreen(game, "backups");
+  game.Stop();
+  game.WriteSaves([] { EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerDataSave"), "{\"current_hat\": "); });
+}
+
+TEST(ShellE2ETest, ASaveFolderThatCannotBeOpenedEndsOnTheErrorScreenAndKeepsTheSave) {
+  GameDriver game;
+  game.WriteSaves([] {
+    engine::PlayerPrefs::SetInt("PrivacyPolicyAgreed", 1);
+    engine::PlayerPrefs::SetInt("fishing_count", 7);
+  });
+  {
+    // Another copy of the game holds the folder.
+    engine::SaveLock otherCopy(game.SaveDir());
+    game.Start();
+    ExpectErrorScreen(game, "already running");
+    EXPECT_FALSE(game::PlayerData::Instance);
+    game.Stop();
+  }
+  game.WriteSaves([] { EXPECT_EQ(engine::PlayerPrefs::GetInt("fishing_count"), 7); });
+}
+
+TEST(ShellE2ETest, EscapeClosesTheTopPanelAndOnTheBareHubAsksWhetherToQuit) {
+  GameDriver game;
+  StartFinishedPlayer(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
+  const std::string question = GameDriver::T("quit_question");
+
+  game.Tap(GameDriver::T("shop"));
+  ASSERT_TRUE(game.Find("Canvas/Shop")->activeInHierarchy());
+  game.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(game.Find("Canvas/Shop")->activeInHierarchy());
+  EXPECT_FALSE(game.Shows(question));
+
+  game.PressKey(engine::Key::Escape);
+  EXPECT_TRUE(game.Shows(question));
+  game.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(game.Shows(question));
+
+  game.PressKey(engine::Key::Escape);
+  game.Tap(GameDriver::T("quit"));
+  EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellE2ETest, ADamagedStoreIsMovedAsideAndTheNoticeSaysSoBeforeAFreshStart) {
+  GameDriver game;
+  std::filesystem::create_directories(game.SaveDir());
+  std::ofstream(game.SaveDir() / "prefs.sqlite") << "this is not a database, it was cut short by a crash";
+  game.Start();
+  game.RunSeconds(0.5);
+  ASSERT_TRUE(game.Shows(GameDriver::T("save_notice_title")));
+  game.Tap(GameDriver::T("ok"));
+  EXPECT_FALSE(game.Shows(GameDriver::T("save_notice_title")));
+  game.Tap(GameDriver::T("consent_accept"));
+  EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  EXPECT_FALSE(std::filesystem::is_empty(game.SaveDir() / "backups"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellE2ETest, BrokenDesignerDataEndsOnTheErrorScreenNamingTheFileAndPath) {
+  GameDriver game;
+  const std::filesystem::path data = game.SaveDir().parent_path() / (game.SaveDir().filename().string() + "-data");
+  std::filesystem::copy(REEFBAR_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  {
+    std::ifstream in(data / "fish.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("\"weight\": 0.2"), 13, "\"weight\": \"heavy\"");
+    std::ofstream(data / "fish.json") << text;
+  }
+  game.UseDataDir(data);
+  game.Start();
+  ExpectErrorScreen(game, "fish.json");
+  EXPECT_NE(game::BootErrorScreen::Current()->_problem.find("/fish/0/weight"), std::string::npos)
+      << game::BootErrorScreen::Current()->_problem;
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ class EquipmentUpgradePanelTest : public test::WalletTest {
     game::EquipmentCatalogue catalogue;
     catalogue._defaultCost = {EquipmentType::AirTank, game::StatIncrementType::Linear, 100, 50, {}};
     catalogue._specificCost = {{EquipmentType::Knife, game::StatIncrementType::Linear, 0, 0, {0, 40, 90, -1}}};
-    EquipmentUpgradePanel& panel = engine::Instantiate(game::EquipmentUpgradePanelPrefab(catalogue, std::move(video)));
+    EquipmentUpgradePanel& panel =
+        engine::Instantiate(game::EquipmentUpgradePanelPrefab(catalogue, std::move(video)), &Canvas());
     StepFrames(1);
     return panel;
   }
@@ -65,6 +67,8 @@ class EquipmentUpgradePanelTest : public test::WalletTest {
     return dynamic_cast<EquipmentUpgradeView&>(*panel.ViewOf(type));
   }
   static int Level(EquipmentType type) { return PlayerEquipment::GetStat(type).Level(); }
+  /// Clicks a button of the screen where the player sees it.
+  void Press(const engine::Ref<engine::Button>& button) { input().Click(button->gameObject()); }
 };
 
 struct PurchaseCase {
@@ -74,7 +78,7 @@ struct PurchaseCase {
   int level;
   bool bought;
   std::int32_t goldAfter;
-  bool goldPanelOpen;
+  bool shown;  // the gold button is on the screen (a locked row has none)
 };
 
 class GoldPurchaseTest : public EquipmentUpgradePanelTest, public ::testing::WithParamInterface<PurchaseCase> {};
@@ -82,13 +86,17 @@ class GoldPurchaseTest : public EquipmentUpgradePanelTest, public ::testing::Wit
 TEST_P(GoldPurchaseTest, TheGoldButtonBuysALevelOnlyWhenTheBalanceCoversAnUnlockedPrice) {
   const PurchaseCase& c = GetParam();
   EquipmentUpgradePanel& panel = MakeScreen(c.gold, 0, c.level, c.level);
-  Row(panel, c.type)._defaulUpgradeButton->onClick.Invoke();
+  if (c.shown)
+    Press(Row(panel, c.type)._defaulUpgradeButton);
+  else
+    EXPECT_THROW(Press(Row(panel, c.type)._defaulUpgradeButton), std::runtime_error);
 
   EXPECT_EQ(Balance(Currency::Gold), c.goldAfter);
   EXPECT_EQ((*game::PlayerData::Instance->Money)["GoldAmount"], c.goldAfter);
   EXPECT_EQ(Level(c.type), c.bought ? c.level + 1 : c.level);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerEquipment::GetStat(c.type).GetSaveString(), 0), Level(c.type));
-  EXPECT_EQ(PanelOpen(Currency::Gold), c.goldPanelOpen);
+  // Short of gold, the button is greyed out and takes no click: nothing to warn about.
+  EXPECT_FALSE(PanelOpen(Currency::Gold));
   // The rebuilt row shows the new level and its next price.
   EquipmentUpgradeView& row = Row(panel, c.type);
   EXPECT_EQ(static_cast<int>(row._levelText->Number()), Level(c.type));
@@ -96,9 +104,9 @@ TEST_P(GoldPurchaseTest, TheGoldButtonBuysALevelOnlyWhenTheBalanceCoversAnUnlock
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldPurchaseTest,
-                         ::testing::Values(PurchaseCase{"ExactBalance", 100, EquipmentType::AirTank, 1, true, 0, false},
+                         ::testing::Values(PurchaseCase{"ExactBalance", 100, EquipmentType::AirTank, 1, true, 0, true},
                                            PurchaseCase{"ShortByOne", 99, EquipmentType::AirTank, 1, false, 99, true},
-                                           PurchaseCase{"FixedTable", 40, EquipmentType::Knife, 1, true, 0, false},
+                                           PurchaseCase{"FixedTable", 40, EquipmentType::Knife, 1, true, 0, true},
                                            PurchaseCase{"Locked", 1000, EquipmentType::Knife, 3, false, 1000, false}),
                          [](const ::testing::TestParamInfo<PurchaseCase>& param) { return std::string(param.param.name); });
 
@@ -131,7 +139,7 @@ TEST_F(EquipmentUpgradePanelTest, AnUnaffordableRowWarnsOnceThenOffersTheGemPric
   EXPECT_FALSE(Visible(again.DefaultButton()));
   EXPECT_TRUE(Visible(again._gemsUpgradeButton.Get()));
 
-  again._gemsUpgradeButton->onClick.Invoke();
+  Press(again._gemsUpgradeButton);
   EXPECT_EQ(Balance(Currency::Gems), 0);
   EXPECT_EQ(Balance(Currency::Gold), 99);
   EXPECT_EQ(Level(EquipmentType::AirTank), 2);
@@ -149,7 +157,7 @@ TEST_P(VideoOfferTest, TheThirdUpgradeAfterTheTutorialOffersOneVideoUpgradeOnEve
     EquipmentUpgradePanel& panel = MakeScreen(10000, 0, 1, 1, service);
     for (int upgrade = 0; upgrade < 3; ++upgrade) {
       EXPECT_FALSE(Row(panel, EquipmentType::Harpoon).IsVideoUpgrade());
-      Row(panel, EquipmentType::Harpoon)._defaulUpgradeButton->onClick.Invoke();
+      Press(Row(panel, EquipmentType::Harpoon)._defaulUpgradeButton);
     }
     for (EquipmentType type : {EquipmentType::AirTank, EquipmentType::DivingSuit, EquipmentType::Inventory,
                                EquipmentType::Harpoon}) {
@@ -161,7 +169,7 @@ TEST_P(VideoOfferTest, TheThirdUpgradeAfterTheTutorialOffersOneVideoUpgradeOnEve
     EXPECT_TRUE(Visible(Row(panel, EquipmentType::Knife).DefaultButton()));
 
     const std::int32_t gold = Balance(Currency::Gold);
-    Row(panel, EquipmentType::AirTank)._videoUpgradeButton->onClick.Invoke();
+    Press(Row(panel, EquipmentType::AirTank)._videoUpgradeButton);
     EXPECT_EQ(Balance(Currency::Gold), gold);
     EXPECT_EQ(Level(EquipmentType::AirTank), watched ? 2 : 1);
     // Either way the offer is over: a watched video spent it, a missing one withdraws it.

@@ -59,7 +59,7 @@ void GameDriver::Start() {
   engine::Screen::SetResolution(kScreenWidth, kScreenHeight);
   game::GameBootOptions options;
   options.saveDir = _saveDir;
-  options.dataDir = REEFBAR_DATA_DIR;
+  options.dataDir = _dataDir;
   _game = std::make_unique<game::GameBoot>(std::move(options));
   _player = std::make_unique<game::InputPlayback>([this] { _runtime->Step(kFrameSeconds); }, kFrameSeconds);
   _game->Start(*_runtime);
@@ -71,6 +71,8 @@ void GameDriver::Stop() {
   _player.reset();
   _runtime.reset();
   _game.reset();
+  // Closes the save folder (and its lock), as the ended process would.
+  engine::PlayerPrefs::UseInMemory();
 }
 
 void GameDriver::WriteSaves(const std::function<void()>& writes) {
@@ -79,7 +81,9 @@ void GameDriver::WriteSaves(const std::function<void()>& writes) {
   engine::Log::SetStandardError(false);
   engine::PlayerPrefs::Open(_saveDir);
   writes();
-  if (!engine::PlayerPrefs::Save()) throw std::runtime_error("the test's saves could not be written");
+  const bool saved = engine::PlayerPrefs::Save();
+  engine::PlayerPrefs::UseInMemory();
+  if (!saved) throw std::runtime_error("the test's saves could not be written");
 }
 
 void GameDriver::StartAgreed() {

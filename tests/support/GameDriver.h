@@ -43,6 +43,8 @@ class GameDriver {
   void StartAgreed();
 
   const std::filesystem::path& SaveDir() const { return _saveDir; }
+  /// The designer data the next Start reads (the source tree's data/ by default).
+  void UseDataDir(std::filesystem::path dataDir) { _dataDir = std::move(dataDir); }
   /// The wall clock (UTC) the game reads from now on; it does not move by itself.
   void SetWallClock(engine::DateTime utcNow);
 
@@ -79,6 +81,7 @@ class GameDriver {
 
  private:
   std::filesystem::path _saveDir;
+  std::filesystem::path _dataDir = REEFBAR_DATA_DIR;
   std::uint64_t _seed;
   engine::DateTime _wallClock;
   std::shared_ptr<engine::LogCapture> _log;

@@ -2,15 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 #include <stdexcept>
-#include <string>
 
 namespace test {
+namespace {
+
+void Frame(double seconds) { engine::Runtime::Current().Step(seconds); }
+
+}  // namespace
+
+InputInjector::InputInjector(Pointer pointer, double frameSeconds)
+    : _pointer(pointer), _frameSeconds(frameSeconds), _playback([frameSeconds] { Frame(frameSeconds); }, frameSeconds) {}
 
 void InputInjector::Feed(engine::Vector2 at, bool down) {
   if (_pointer == Pointer::Mouse) {
@@ -26,24 +32,12 @@ void InputInjector::Feed(engine::Vector2 at, bool down) {
   }
   _down = down;
   _at = at;
+  Frame(_frameSeconds);
 }
 
-void InputInjector::Frame() { engine::Runtime::Current().Step(_frameSeconds); }
-
-void InputInjector::Press(engine::Vector2 at) {
-  Feed(at, true);
-  Frame();
-}
-
-void InputInjector::MoveTo(engine::Vector2 at) {
-  Feed(at, _down);
-  Frame();
-}
-
-void InputInjector::Release(engine::Vector2 at) {
-  Feed(at, false);
-  Frame();
-}
+void InputInjector::Press(engine::Vector2 at) { Feed(at, true); }
+void InputInjector::MoveTo(engine::Vector2 at) { Feed(at, _down); }
+void InputInjector::Release(engine::Vector2 at) { Feed(at, false); }
 
 void InputInjector::Tap(engine::Vector2 at) {
   Press(at);
@@ -51,14 +45,19 @@ void InputInjector::Tap(engine::Vector2 at) {
 }
 
 void InputInjector::Click(std::string_view path) {
-  const engine::Vector2 at = CenterOf(path);
   engine::GameObject* element = Find(path);
+  if (!element) throw std::runtime_error("no object at '" + std::string(path) + "'");
+  Click(*element);
+}
+
+void InputInjector::Click(const engine::GameObject& element) {
+  const engine::Vector2 at = CenterOf(element);
   engine::GameObject* hit = engine::EventSystem::RaycastTarget(at);
   bool inside = false;
-  for (engine::GameObject* o = hit; o && !inside; o = o->parent()) inside = o == element;
+  for (const engine::GameObject* o = hit; o && !inside; o = o->parent()) inside = o == &element;
   if (!inside)
-    throw std::runtime_error("cannot click '" + std::string(path) + "': " +
-                             (hit ? "'" + hit->name() + "' is over it" : std::string("nothing there takes the pointer")));
+    throw std::runtime_error("cannot click '" + PathOf(element) + "': " +
+                             (hit ? "'" + PathOf(*hit) + "' is over it" : std::string("nothing there takes the pointer")));
   Tap(at);
 }
 
@@ -68,42 +67,25 @@ void InputInjector::Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
   Release(to);
 }
 
-void InputInjector::KeyDown(engine::Key key) {
-  engine::Input::FeedKey(key, true);
-  Frame();
-}
-
-void InputInjector::KeyUp(engine::Key key) {
-  engine::Input::FeedKey(key, false);
-  Frame();
-}
-
-void InputInjector::KeyPress(engine::Key key) {
-  KeyDown(key);
-  KeyUp(key);
-}
-
-engine::GameObject* InputInjector::Find(std::string_view path) {
-  const auto slash = path.find('/');
-  const std::string_view rootName = path.substr(0, slash);
-  for (engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) {
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-      if (root->name() != rootName) continue;
-      if (slash == std::string_view::npos) return root;
-      if (engine::Transform* found = root->transform().Find(path.substr(slash + 1))) return &found->gameObject();
-    }
-  }
-  return nullptr;
-}
-
 engine::Vector2 InputInjector::CenterOf(std::string_view path) {
   engine::GameObject* element = Find(path);
   if (!element) throw std::runtime_error("no object at '" + std::string(path) + "'");
-  if (!element->activeInHierarchy()) throw std::runtime_error("'" + std::string(path) + "' is inactive");
-  auto* rect = dynamic_cast<engine::RectTransform*>(&element->transform());
-  if (!rect || !rect->rootCanvas()) throw std::runtime_error("'" + std::string(path) + "' is not on a canvas");
+  return CenterOf(*element);
+}
+
+engine::Vector2 InputInjector::CenterOf(const engine::GameObject& element) {
+  if (!element.IsAlive() || !element.activeInHierarchy())
+    throw std::runtime_error("'" + PathOf(element) + "' is not shown");
+  auto* rect = dynamic_cast<engine::RectTransform*>(&element.transform());
+  if (!rect || !rect->rootCanvas()) throw std::runtime_error("'" + PathOf(element) + "' is not on a canvas");
   engine::UISystem::Refresh();
   return rect->screenRect().center();
+}
+
+std::string InputInjector::PathOf(const engine::GameObject& element) {
+  std::string path = element.name();
+  for (const engine::GameObject* o = element.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+  return path;
 }
 
 }  // namespace test

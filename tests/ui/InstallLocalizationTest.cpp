@@ -27,5 +27,10 @@ TEST_F(InstallLocalizationTest, TheStoredLanguageReachesEveryLabelAndMissesAreCo
   EXPECT_EQ(LabelLocalization::Translate("close"), "Close");
 }
 
+TEST_F(InstallLocalizationTest, TheFirstStartsPickIsStored) {
+  InstallLocalization(REEFBAR_DATA_DIR, false);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(engine::Localization::kLanguageKey, -1), engine::Localization::SelectedLanguage());
+}
+
 }  // namespace
 }  // namespace game

@@ -18,6 +18,10 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     Log::Warning("Coroutine couldn't be started because the game object '{}' is inactive", name());
     return {};
   }
+  if (gameObject().isBeingDestroyed()) {
+    Log::Warning("Coroutine couldn't be started because the game object '{}' is being destroyed", name());
+    return {};
+  }
   return Runtime::Current().Routines().Start(*this, std::move(routine));
 }
 

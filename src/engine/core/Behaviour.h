@@ -26,7 +26,7 @@ class Behaviour : public Component {
 
   /// Starts a game-time coroutine owned by this behaviour: runs it at once up to its
   /// first wait. Stopped when the object is deactivated or destroyed. Refused (with a
-  /// warning) when the object is inactive.
+  /// warning) when the object is inactive or being destroyed.
   Coroutine StartCoroutine(Routine routine);
   void StopCoroutine(const Coroutine& coroutine);
   void StopAllCoroutines();

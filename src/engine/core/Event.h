@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
@@ -14,7 +15,8 @@ namespace engine {
 
 /// A typed listener list ("trigger now"). Listeners run in subscription order. A
 /// listener removed during a dispatch is not called later in that dispatch; one
-/// added during a dispatch is first called by the next dispatch.
+/// added during a dispatch is first called by the next dispatch. A listener that
+/// throws is logged (with its owner when it was bound to one) and the others still run.
 template <class... Args>
 class Event {
  public:
@@ -25,30 +27,23 @@ class Event {
   Event& operator=(const Event&) = delete;
 
   /// Subscribes `listener`; it stays subscribed while the returned Subscription lives.
-  [[nodiscard]] Subscription Subscribe(Listener listener) { return Add(std::move(listener), {}); }
+  [[nodiscard]] Subscription Subscribe(Listener listener) { return Add(std::move(listener), {}, nullptr); }
 
   /// Subscribes a member of a scene object; a destroyed listener is skipped and dropped.
   template <class T>
   [[nodiscard]] Subscription Bind(const Ref<T>& listener, void (T::*method)(Args...)) {
     return Add([listener, method](Args... args) { (listener.Get()->*method)(args...); },
-               [listener] { return static_cast<bool>(listener); });
+               [listener] { return static_cast<bool>(listener); }, listener.Get());
   }
   /// Subscribes a callable that only runs while `owner` is alive.
   template <class T>
   [[nodiscard]] Subscription Bind(const Ref<T>& owner, Listener listener) {
-    return Add(std::move(listener), [owner] { return static_cast<bool>(owner); });
+    return Add(std::move(listener), [owner] { return static_cast<bool>(owner); }, owner.Get());
   }
 
   void Invoke(Args... args) {
     std::shared_ptr<State> state = _state;  // the event may die inside a listener
-    // A throwing listener ends the dispatch; the list must still compact afterwards.
-    struct Dispatch {
-      State& state;
-      explicit Dispatch(State& s) : state(s) { ++state.dispatching; }
-      ~Dispatch() {
-        if (--state.dispatching == 0) state.Compact();
-      }
-    } dispatch(*state);
+    ++state->dispatching;
     const std::size_t count = state->slots.size();
     for (std::size_t i = 0; i < count; ++i) {
       std::shared_ptr<Slot> slot = state->slots[i];
@@ -57,8 +52,10 @@ class Event {
         slot->live = false;
         continue;
       }
-      slot->listener(args...);
+      // The owner is alive here, so naming it in a log line is safe.
+      CallbackGuard::Run(slot->owner, "Event listener", [&] { slot->listener(args...); });
     }
+    if (--state->dispatching == 0) state->Compact();
   }
   void operator()(Args... args) { Invoke(args...); }
 
@@ -76,6 +73,7 @@ class Event {
   struct Slot {
     Listener listener;
     std::function<bool()> alive;
+    const Object* owner = nullptr;  // read only while alive() holds
     bool live = true;
   };
   struct State {
@@ -86,8 +84,8 @@ class Event {
     }
   };
 
-  Subscription Add(Listener listener, std::function<bool()> alive) {
-    auto slot = std::make_shared<Slot>(Slot{std::move(listener), std::move(alive)});
+  Subscription Add(Listener listener, std::function<bool()> alive, const Object* owner) {
+    auto slot = std::make_shared<Slot>(Slot{std::move(listener), std::move(alive), owner});
     _state->slots.push_back(slot);
     std::weak_ptr<State> weakState = _state;
     std::weak_ptr<Slot> weakSlot = slot;

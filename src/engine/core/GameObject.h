@@ -30,6 +30,10 @@ class GameObject final : public Object {
   Transform& transform() const { return *_transform; }
   Scene* scene() const { return _scene; }
 
+  /// Destroyed this frame, or placed under an object that was: it gets no more
+  /// per-frame callbacks and is freed at the end of the frame.
+  bool isBeingDestroyed() const { return _destroyQueued; }
+
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const { return _activeInHierarchy; }
   /// Activating runs Awake (first time) and OnEnable on the behaviours now active;

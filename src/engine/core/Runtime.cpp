@@ -282,7 +282,10 @@ void Runtime::OnReparented(GameObject& object) {
   const bool parentDying = object._parent && object._parent->_destroyQueued;
   if (parentDying && !object._destroyQueued) {
     // Joins a dying subtree: no more per-frame callbacks; freed with the parent, callbacks and all.
-    ForEachInTree(object, [](GameObject& o) { o._destroyQueued = true; });
+    ForEachInTree(object, [&](GameObject& o) {
+      o._destroyQueued = true;
+      for (Behaviour* b : BehavioursOf(o)) _routines->StopAll(*b);
+    });
   } else if (object._destroyQueued && !parentDying) {
     // What was under a destroyed object when Destroy was called dies at the end of the
     // frame wherever it has been moved since.

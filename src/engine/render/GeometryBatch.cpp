@@ -8,12 +8,6 @@ void GeometryBatch::SetTexture(SDL_Texture* texture) {
   _texture = texture;
 }
 
-void GeometryBatch::SetBlendMode(SDL_BlendMode mode) {
-  if (mode == _blendMode) return;
-  Flush();
-  _blendMode = mode;
-}
-
 int GeometryBatch::AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv) {
   _vertices.push_back(SDL_Vertex{position, color, uv});
   return static_cast<int>(_vertices.size()) - 1;
@@ -33,13 +27,9 @@ void GeometryBatch::AddQuad(const SDL_FPoint (&corners)[4], SDL_Color color, con
 }
 
 void GeometryBatch::Flush() {
-  if (!_indices.empty()) {
-    const bool plain = !_texture && _blendMode != SDL_BLENDMODE_BLEND;
-    if (plain) SDL_SetRenderDrawBlendMode(_renderer, _blendMode);
+  if (!_indices.empty())
     SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
-    if (plain) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-  }
   _vertices.clear();
   _indices.clear();
 }

@@ -20,9 +20,6 @@ class GeometryBatch {
   /// The renderer the batch draws on.
   SDL_Renderer* renderer() const { return _renderer; }
   void SetTexture(SDL_Texture* texture);
-  /// How untextured triangles meet what is below (blended unless set): opaque ones
-  /// drawn with SDL_BLENDMODE_NONE are stored straight, without SDL's per-triangle blend.
-  void SetBlendMode(SDL_BlendMode mode);
   /// Adds a vertex and returns its index for AddTriangle.
   int AddVertex(SDL_FPoint position, SDL_Color color, SDL_FPoint uv = {0.0f, 0.0f});
   void AddTriangle(int a, int b, int c);
@@ -33,7 +30,6 @@ class GeometryBatch {
  private:
   SDL_Renderer* _renderer;
   SDL_Texture* _texture = nullptr;
-  SDL_BlendMode _blendMode = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
 };

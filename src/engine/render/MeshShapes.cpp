@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-float Length(SDL_FPoint p) { return std::sqrt(p.x * p.x + p.y * p.y); }
-
 }  // namespace
 
 QuadFrame QuadFrame::FromRect(const SDL_FRect& rect) {
@@ -33,46 +31,6 @@ void AddTexturedQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color col
   const SDL_FPoint corners[4] = {frame.At(-1, 1), frame.At(1, 1), frame.At(1, -1), frame.At(-1, -1)};
   const SDL_FPoint uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
   batch.AddQuad(corners, color, uvs);
-}
-
-void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::span<const float> widths,
-                 std::span<const SDL_Color> colors) {
-  const std::size_t count = points.size();
-  if (count < 2 || widths.size() < count || colors.size() < count) return;
-  batch.SetTexture(nullptr);
-  const bool opaque = std::all_of(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(count),
-                                  [](SDL_Color c) { return c.a == 255; });
-  batch.SetBlendMode(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  auto normalOf = [&](std::size_t from, std::size_t to) {
-    const SDL_FPoint d{points[to].x - points[from].x, points[to].y - points[from].y};
-    const float length = Length(d);
-    return length > 0.0f ? SDL_FPoint{-d.y / length, d.x / length} : SDL_FPoint{0.0f, 0.0f};
-  };
-  int previousLeft = -1;
-  int previousRight = -1;
-  for (std::size_t i = 0; i < count; ++i) {
-    const SDL_FPoint before = i > 0 ? normalOf(i - 1, i) : normalOf(i, i + 1);
-    const SDL_FPoint after = i + 1 < count ? normalOf(i, i + 1) : before;
-    SDL_FPoint normal{before.x + after.x, before.y + after.y};
-    const float length = Length(normal);
-    float scale = 0.5f * widths[i];
-    if (length > 0.0f) {
-      normal = {normal.x / length, normal.y / length};
-      const float cosine = normal.x * after.x + normal.y * after.y;
-      scale = std::min(scale / std::max(cosine, 0.25f), 2.0f * widths[i]);
-    } else {
-      normal = after;
-    }
-    const int left = batch.AddVertex({points[i].x + normal.x * scale, points[i].y + normal.y * scale}, colors[i]);
-    const int right = batch.AddVertex({points[i].x - normal.x * scale, points[i].y - normal.y * scale}, colors[i]);
-    if (previousLeft >= 0) {
-      batch.AddTriangle(previousLeft, left, right);
-      batch.AddTriangle(previousLeft, right, previousRight);
-    }
-    previousLeft = left;
-    previousRight = right;
-  }
-  batch.SetBlendMode(SDL_BLENDMODE_BLEND);
 }
 
 namespace {

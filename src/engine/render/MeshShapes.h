@@ -3,8 +3,6 @@
 #include "engine/media/SpriteDefinition.h"
 #include "engine/render/GeometryBatch.h"
 
-#include <span>
-
 namespace engine {
 
 /// Where a quad lies on the target (pixels, y down): local (a, b) in [-1, 1]² maps to
@@ -33,10 +31,6 @@ void AddShapeQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color)
 /// Adds the texture part `uv` over `frame`, mirrored as asked; the texture must be set.
 void AddTexturedQuad(GeometryBatch& batch, const QuadFrame& frame, SDL_Color color, UvRect uv = {},
                      bool flipX = false, bool flipY = false);
-/// Adds a polyline of the given widths (pixels) and colours at each point, mitred at
-/// the joints (mitres longer than twice the width are cut back).
-void AddPolyline(GeometryBatch& batch, std::span<const SDL_FPoint> points, std::span<const float> widths,
-                 std::span<const SDL_Color> colors);
 /// Adds the pie of `rect` a radial fill of `amount` shows: starting at `origin` (0
 /// bottom, 1 right, 2 top, 3 left), clockwise or not, with texture part `uv`.
 void AddRadialFill(GeometryBatch& batch, const SDL_FRect& rect, int origin, bool clockwise, float amount,

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/input/Input.h"
@@ -58,6 +59,7 @@ GameObject* FindHandler(GameObject* from) {
 }
 
 // Calls every live handler on `target`; a handler may destroy or disable the others.
+// A throwing handler is logged and the routing goes on.
 template <class Handler, class Call>
 void Send(GameObject* target, Call call) {
   if (!target || !target->IsAlive()) return;
@@ -65,7 +67,8 @@ void Send(GameObject* target, Call call) {
   for (Component* component : target->Components())
     if (dynamic_cast<Handler*>(component)) handlers.emplace_back(component);
   for (const Ref<Component>& handler : handlers)
-    if (handler && IsLive(*handler)) call(*dynamic_cast<Handler*>(handler.Get()));
+    if (handler && IsLive(*handler))
+      CallbackGuard::Run(handler.Get(), "Pointer handler", [&] { call(*dynamic_cast<Handler*>(handler.Get())); });
 }
 
 float DragThresholdPixels() { return EventSystem::kDragThresholdInches * Screen::dpi(); }

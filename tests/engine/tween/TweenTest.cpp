@@ -1,3 +1,4 @@
+#include "engine/async/Routine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -346,6 +347,35 @@ TEST_F(TweenTest, LoopsOfEachKind) {
     EXPECT_EQ(ends, row.loops < 0 ? "sss" : "sssc") << "every loop ends a step, the last one before completion";
     EXPECT_EQ(tween.IsActive(), row.loops < 0);
     Tweens::KillAll();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine WaitThenMark(float seconds, std::int64_t& frame) {
+  co_await engine::WaitForSeconds(seconds);
+  frame = engine::Time::frameCount();
+}
+
+class Waiter : public engine::Behaviour {};
+
+TEST_F(TweenTest, ATweenEndsInTheSameFrameAsAWaitOfTheSameLength) {
+  // 50 float frames of 0.02 s sum to a hair under 1 s: both clocks allow the same slack.
+  const struct {
+    float seconds;
+    double frame;
+  } rows[] = {{1.0f, 0.02}, {0.1f, 0.02}, {1.0f, 1.0 / 60.0}, {2.5f, 1.0 / 30.0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.seconds);
+    std::int64_t waited = -1, tweened = -1;
+    engine::CreateGameObject("waiter").AddComponent<Waiter>().StartCoroutine(WaitThenMark(row.seconds, waited));
+    float value = 0;
+    Linear(value, 1, row.seconds).OnComplete([&] { tweened = engine::Time::frameCount(); });
+    StepSeconds(row.seconds + 0.2, row.frame);
+    EXPECT_GT(waited, 0);
+    EXPECT_EQ(tweened, waited);
   }
 }
 
