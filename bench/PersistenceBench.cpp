@@ -6,9 +6,12 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SaveLock.h"
 #include "shell/CatalogueFixture.h"
 #include "record/PlayerData.h"
-#include "record/PlayerDataJson.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoading.h"
 #include "record/PlayerDataSaver.h"
 
@@ -40,7 +43,8 @@ class BenchStore {
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     _dir = pattern;
     engine::Log::SetStandardError(false);
-    PlayerPrefs::Open(_dir);
+    _lock = engine::SaveLock(_dir);
+    PlayerPrefs::Open(_lock);
   }
   ~BenchStore() {
     PlayerPrefs::UseInMemory();
@@ -49,7 +53,11 @@ class BenchStore {
 
  private:
   std::filesystem::path _dir;
+  engine::SaveLock _lock;
 };
+
+// One save as the game makes it: the mark, then the end-of-frame flush.
+bool SaveAndFlush() { return game::PlayerDataSaver::Save() && game::PlayerDataSaver::Flush(); }
 
 // Loads a new record over `catalogues`, then fills every part of it.
 void InstallLargeRecord(test::Catalogues& catalogues) {
@@ -119,9 +127,9 @@ void BM_SerializeLargeRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SerializeLargeRecord)->Unit(benchmark::kMicrosecond);
 
-// 1000 rounds of the whole PlayerDataSaver::Save() and, in the same run and store, a
-// bare commit of the same already serialised bytes. A scene load (checkpoint) happens
-// every 100 rounds, untimed, as the game does between scenes.
+// 1000 rounds of a whole save (mark and flush) and, in the same run and store, a bare
+// commit of the same already serialised bytes. No scene load happens: the checkpoints
+// are the store's own, when the journal passes its limit, inside the timed calls.
 void BM_SaveAgainstBareCommit(benchmark::State& state) {
   BenchStore store;
   auto catalogues = test::MakeCatalogues(LargeSizes());
@@ -130,9 +138,8 @@ void BM_SaveAgainstBareCommit(benchmark::State& state) {
   std::vector<double> saves;
   std::vector<double> commits;
   for (auto _ : state) {
-    if (saves.size() % 100 == 0) PlayerPrefs::Checkpoint();
     auto start = Clock::now();
-    if (!game::PlayerDataSaver::Save()) state.SkipWithError("save failed");
+    if (!SaveAndFlush()) state.SkipWithError("save failed");
     saves.push_back(MicrosSince(start));
 
     start = Clock::now();
@@ -159,7 +166,7 @@ void BM_LoadAgainstParse(benchmark::State& state) {
   BenchStore store;
   auto catalogues = test::MakeCatalogues(LargeSizes());
   InstallLargeRecord(*catalogues);
-  if (!game::PlayerDataSaver::Save()) state.SkipWithError("save failed");
+  if (!SaveAndFlush()) state.SkipWithError("save failed");
   std::vector<double> loads;
   std::vector<double> parses;
   for (auto _ : state) {
@@ -184,15 +191,16 @@ void BM_OpenStoreWithLargeRecord(benchmark::State& state) {
   if (!::mkdtemp(pattern.data())) state.SkipWithError("mkdtemp failed");
   const std::filesystem::path dir = pattern;
   engine::Log::SetStandardError(false);
+  const engine::SaveLock lock(dir);
   {
-    PlayerPrefs::Open(dir);
+    PlayerPrefs::Open(lock);
     auto catalogues = test::MakeCatalogues(LargeSizes());
     InstallLargeRecord(*catalogues);
-    if (!game::PlayerDataSaver::Save()) state.SkipWithError("save failed");
+    if (!SaveAndFlush()) state.SkipWithError("save failed");
     PlayerPrefs::UseInMemory();
   }
   for (auto _ : state) {
-    PlayerPrefs::Open(dir);
+    PlayerPrefs::Open(lock);
     benchmark::DoNotOptimize(PlayerPrefs::HasKey("PlayerDataSave"));
     state.PauseTiming();
     PlayerPrefs::UseInMemory();

@@ -2,6 +2,7 @@
 
 #include "app/DataDirectory.h"
 #include "app/GalleryScene.h"
+#include "app/QuitSignals.h"
 #include "app/ScreensGallery.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +13,8 @@
 #include "engine/media/Screen.h"
 #include "engine/media/SpriteTable.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDirectory.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/render/InputTranslator.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -57,12 +60,27 @@ bool App::Boot(engine::Runtime& runtime) {
     options.writeUnknownPhrases = _settings.writeUnknownPhrases;
     _game = std::make_unique<game::GameBoot>(std::move(options));
     _game->Start(runtime);
+    // The loading scene shows the problem; the run still ends with a failure.
+    if (_game->setup().bootProblem) std::fprintf(stderr, "%s\n", _game->setup().bootProblem->c_str());
     return true;
   }
-  // The developer scenes never touch the player's saves.
+  // The developer scenes never touch the player's saves, but hold the save folder like
+  // the game, so no copy of the game writes the saves meanwhile.
   engine::PlayerPrefs::UseInMemory();
   try {
+    const auto saveDir = _settings.saveDir.empty() ? std::nullopt
+                                                   : std::optional<std::filesystem::path>(_settings.saveDir);
+    const std::filesystem::path directory = engine::SaveDirectory::Resolve(saveDir);
+    engine::SaveDirectory::Create(directory);
+    _saveLock = engine::SaveLock(directory);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return false;
+  }
+  try {
     game::InstallLocalization(_dataDir, _settings.writeUnknownPhrases);
+    // Every catalogue is checked in every mode, whatever the scene shows.
+    _catalogues = std::make_unique<game::Catalogues>(game::Catalogues::Load(_dataDir));
   } catch (const engine::DataError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return false;
@@ -76,12 +94,6 @@ bool App::Boot(engine::Runtime& runtime) {
     engine::Log::Error("No sprite table ({}): sprites draw nothing. Pass --data-dir.", error.what());
   }
   if (_settings.screens) {
-    try {
-      _catalogues = std::make_unique<game::Catalogues>(game::Catalogues::Load(_dataDir));
-    } catch (const engine::DataError& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      return false;
-    }
     const game::Catalogues* catalogues = _catalogues.get();
     engine::SceneManager::Register(0, "Screens", [catalogues](engine::Scene&) { BuildScreensGallery(*catalogues); });
     runtime.LoadSceneNow(0);
@@ -126,20 +138,22 @@ int App::RunHeadless() {
   };
   if (_script) {
     game::InputPlayback player([&] { runtime.Step(dt); }, dt);
-    return RunScript(player, [&](const std::string& file) {
+    const int code = RunScript(player, [&](const std::string& file) {
       renderer->DrawFrame();
       return target->SavePng(file);
     });
+    const int quit = Quit(runtime);
+    return code != 0 ? code : quit;
   }
   if (wantsShot && _settings.screenshotAt <= 0.0 && !takeShot()) return 1;
-  while ((!done() || (wantsShot && !shot)) && !engine::Application::QuitRequested()) {
+  while ((!done() || (wantsShot && !shot)) && !QuitRequested()) {
     runtime.Step(dt);
     ++frames;
     seconds += dt;
     if (wantsShot && !shot && seconds + dt * 0.5 >= _settings.screenshotAt && !takeShot()) return 1;
   }
   engine::Log::Info("Ran {} frames ({:.2f} s) headless.", frames, seconds);
-  return 0;
+  return Quit(runtime);
 }
 
 int App::RunWindow() {
@@ -193,7 +207,10 @@ int App::RunWindow() {
       renderer.DrawFrame();
       return engine::SaveRendererPng(window.renderer(), file);
     });
-    if (code != 0 || _scriptQuit || engine::Application::QuitRequested()) return code;
+    if (code != 0 || _scriptQuit || QuitRequested()) {
+      const int quit = Quit(runtime);
+      return code != 0 ? code : quit;
+    }
   }
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -204,7 +221,7 @@ int App::RunWindow() {
   bool captured = _settings.windowCapture.empty();
   while (running) {
     pollEvents();
-    if (!running || engine::Application::QuitRequested()) break;
+    if (!running || QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
     previous = now;
@@ -233,7 +250,18 @@ int App::RunWindow() {
     }
   }
   engine::Log::Info("Window closed after {} frames.", frames);
-  return 0;
+  return Quit(runtime);
+}
+
+bool App::QuitRequested() { return engine::Application::QuitRequested() || QuitSignals::Requested(); }
+
+int App::Quit(engine::Runtime& runtime) {
+  // What the last frames saved is written before the program ends, however it ends.
+  runtime.FlushNow();
+  const bool saved = !engine::SaveStatus::SavesFailing();
+  if (!saved) std::fprintf(stderr, "Reef Bar could not write your progress at exit; it is kept in memory only.\n");
+  const bool bootFailed = _game && _game->setup().bootProblem;
+  return saved && !bootFailed ? 0 : 1;
 }
 
 int App::RunScript(game::InputPlayback& player, const game::InputScript::ShotWriter& shot) {
@@ -249,6 +277,7 @@ int App::RunScript(game::InputPlayback& player, const game::InputScript::ShotWri
 }
 
 int App::Run() {
+  QuitSignals::Install();
   if (!_settings.inputScript.empty()) {
     std::ifstream file(_settings.inputScript);
     if (!file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppSettings.h"
+#include "engine/prefs/SaveLock.h"
 #include "scenes/Catalogues.h"
 #include "scenes/GameBoot.h"
 #include "scenes/InputPlayback.h"
@@ -34,6 +35,10 @@ class App {
   bool Boot(engine::Runtime& runtime);
   int RunWindow();
   int RunHeadless();
+  /// A screen's Quit button, a closed window's or a SIGINT / SIGTERM.
+  static bool QuitRequested();
+  /// Ends the run: writes what is still to save; returns the exit code.
+  int Quit(engine::Runtime& runtime);
   /// Plays the input script through `player`; 0, or kScriptFailed with the line printed.
   int RunScript(game::InputPlayback& player, const game::InputScript::ShotWriter& shot);
 
@@ -45,6 +50,9 @@ class App {
   std::unique_ptr<game::Catalogues> _catalogues;
   /// The game itself (the default); outlives the Runtime that plays it.
   std::unique_ptr<game::GameBoot> _game;
+  /// The save folder's lock in the developer scenes (the game's boot holds its own),
+  /// held for the whole run.
+  engine::SaveLock _saveLock;
   std::optional<game::InputScript> _script;
   /// The script ended with `quit`.
   bool _scriptQuit = false;

@@ -15,7 +15,13 @@ namespace {
 std::unique_ptr<DishCatalogue> gInstance;
 const engine::ProcessWideReset gReset{[] { gInstance.reset(); }};
 
-std::map<std::string, DishStorageData>& Records() { return PlayerData::Instance->DishData.value(); }
+// Null before the load (see PlayerData::Loaded).
+std::map<std::string, DishStorageData>* Records() {
+  PlayerData* data = PlayerData::Loaded("DishCatalogue");
+  if (!data) return nullptr;
+  if (!data->DishData) data->DishData.emplace();
+  return &*data->DishData;
+}
 
 }  // namespace
 
@@ -35,19 +41,22 @@ const Dish* DishCatalogue::operator[](std::int32_t id) const {
 }
 
 DishStorageData DishCatalogue::operator[](const game::Dish& dish) const {
-  const auto& records = Records();
-  const auto found = records.find(dish.SaveKey());
+  const auto* records = Records();
   // The load writes a record for every catalogue dish; a missing one reads as new.
-  if (found == records.end()) return DishStorageData(&dish, 0, 0, dish._unlocked, false, false);
-  return found->second;
+  const DishStorageData fresh(&dish, 0, 0, dish._unlocked, false, false);
+  if (!records) return fresh;
+  const auto found = records->find(dish.SaveKey());
+  return found == records->end() ? fresh : found->second;
 }
 
 void DishCatalogue::Set(const game::Dish& dish, const DishStorageData& data) {
-  Records().insert_or_assign(dish.SaveKey(), data);
+  if (auto* records = Records()) records->insert_or_assign(dish.SaveKey(), data);
 }
 
 bool DishCatalogue::GetDiscovered(const game::Dish& dish) const {
-  return GetDiscovered(dish, PlayerData::Instance->FishData.value());
+  const PlayerData* data = PlayerData::Loaded("DishCatalogue");
+  if (!data || !data->FishData) return GetDiscovered(dish, {});
+  return GetDiscovered(dish, *data->FishData);
 }
 
 bool DishCatalogue::GetDiscovered(const game::Dish& dish, const std::map<std::string, IngredientStorageData>& fishData) {

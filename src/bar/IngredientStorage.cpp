@@ -19,10 +19,16 @@ namespace {
 engine::Ref<IngredientStorage> gInstance;
 const engine::ProcessWideReset gReset{[] { gInstance.Reset(); }};
 
-std::map<std::string, IngredientStorageData>& Records() { return PlayerData::Instance->FishData.value(); }
+// Null before the load (see PlayerData::Loaded).
+std::map<std::string, IngredientStorageData>* Records() {
+  PlayerData* data = PlayerData::Loaded("IngredientStorage");
+  if (!data) return nullptr;
+  if (!data->FishData) data->FishData.emplace();
+  return &*data->FishData;
+}
 
 void Write(const Ingredient& ingredient, const IngredientStorageData& data) {
-  Records().insert_or_assign(ingredient.SaveKey(), data);
+  if (auto* records = Records()) records->insert_or_assign(ingredient.SaveKey(), data);
 }
 
 // Units per portion by ingredient, lines naming the same ingredient added together, so a
@@ -71,10 +77,11 @@ std::vector<const Ingredient*> IngredientStorage::Ingredients() const {
 }
 
 IngredientStorage::Data IngredientStorage::GetIngredientData(const Ingredient& ingredient) {
-  const auto& records = Records();
-  const auto found = records.find(ingredient.SaveKey());
+  const auto* records = Records();
   // The load writes a record for every catalogue ingredient; a missing one reads as empty.
-  if (found == records.end()) return Data(&ingredient, 0, 0, 0);
+  if (!records) return Data(&ingredient, 0, 0, 0);
+  const auto found = records->find(ingredient.SaveKey());
+  if (found == records->end()) return Data(&ingredient, 0, 0, 0);
   return found->second;
 }
 

@@ -12,9 +12,10 @@ namespace game {
 namespace {
 
 std::map<std::string, std::int32_t>* Money() {
-  if (!PlayerData::Instance) return nullptr;
-  if (!PlayerData::Instance->Money) PlayerData::Instance->Money.emplace();
-  return &*PlayerData::Instance->Money;
+  PlayerData* data = PlayerData::Loaded("PlayerMoney");
+  if (!data) return nullptr;
+  if (!data->Money) data->Money.emplace();
+  return &*data->Money;
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ void Shop::TryPurchaseCoins(int typeId) {
   const ExchangeOffer offer = _exchangeRate[static_cast<std::size_t>(typeId)];
   if (!PlayerMoney::TryTakeMoney(Currency::Gems, offer.gems)) return;
   PlayerMoney::AddMoney(Currency::Gold, offer.gold, true);
-  if (PlayerData::Instance) {
-    if (!PlayerData::Instance->AchievementsData) PlayerData::Instance->AchievementsData.emplace();
-    if (!PlayerData::Instance->AchievementsData->BoughtGoldForCrystals) {
-      PlayerData::Instance->AchievementsData->BoughtGoldForCrystals = true;
+  PlayerData* data = PlayerData::Loaded("Shop");
+  if (data) {
+    if (!data->AchievementsData) data->AchievementsData.emplace();
+    if (!data->AchievementsData->BoughtGoldForCrystals) {
+      data->AchievementsData->BoughtGoldForCrystals = true;
       PlayerDataSaver::Save();
     }
   }

@@ -22,6 +22,20 @@ struct AchievementsData {
   std::int32_t BarSkips = 0;
   /// Knife kills of fish 4 or 36, counted on top of KilledWithKnife.
   std::int32_t SharksKilled = 0;
+
+  /// The stored members (see engine::JsonRecord).
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("bought_gold_for_crystals", self.BoughtGoldForCrystals);
+    member("fugu_damaged", self.FuguDamaged);
+    member("clients_missed", self.ClientsMissed);
+    member("total_dish_served", self.TotalDishServed);
+    member("killed_with_knife", self.KilledWithKnife);
+    member("come_backs", self.ComeBacks);
+    member("dives_with_r_language", self.DivesWithRLanguage);
+    member("bar_skips", self.BarSkips);
+    member("sharks_killed", self.SharksKilled);
+  }
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,20 @@ struct Chest {
   ChestType Type = ChestType::Default;
   std::int32_t Gold = 0;
   std::int32_t Gems = 0;
-  /// Ingredient ids, one entry per unit.
-  std::vector<std::int32_t> Ingredients;
-  /// Hat ids unlocked on opening.
-  std::vector<std::int32_t> Hats;
+  /// Ingredient ids, one entry per unit; null in a stored chest that had none listed.
+  std::optional<std::vector<std::int32_t>> Ingredients;
+  /// Hat ids unlocked on opening; null in a stored chest that had none listed.
+  std::optional<std::vector<std::int32_t>> Hats;
+
+  /// The stored members (see engine::JsonRecord).
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("chest_type", self.Type);
+    member("gold", self.Gold);
+    member("gems", self.Gems);
+    member("ingredients", self.Ingredients);
+    member("hats", self.Hats);
+  }
 };
 
 }  // namespace game

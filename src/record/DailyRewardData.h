@@ -17,13 +17,6 @@ class DailyRewardData {
   DailyRewardData(std::int32_t lastClaimedIndex, const engine::DateTime& date)
       : LastClaimedIndex(lastClaimedIndex < 7 ? lastClaimedIndex : lastClaimedIndex % 7),
         _claimedTime(date.ToIsoString()) {}
-  /// A record exactly as stored (the reader), with no rule applied.
-  static DailyRewardData FromStored(std::int32_t lastClaimedIndex, std::optional<std::string> claimedTime) {
-    DailyRewardData data;
-    data.LastClaimedIndex = lastClaimedIndex;
-    data._claimedTime = std::move(claimedTime);
-    return data;
-  }
 
   /// The claim time, when its text parses.
   std::optional<engine::DateTime> TryGetDate() const {
@@ -34,6 +27,13 @@ class DailyRewardData {
 
   /// Index 0..6 of the last claimed day, -1 before the first claim.
   std::int32_t LastClaimedIndex = 0;
+
+  /// The stored members (see engine::JsonRecord), read as stored with no rule applied.
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("last_claimed_index", self.LastClaimedIndex);
+    member("claimed_time", self._claimedTime);
+  }
 
  private:
   std::optional<std::string> _claimedTime;

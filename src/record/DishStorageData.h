@@ -32,6 +32,17 @@ struct DishStorageData {
   bool Discovered = false;
   /// Discovered and not yet looked at in the menu book.
   bool IsNew = false;
+
+  /// The stored members (see engine::JsonRecord), read as stored: the load floors the
+  /// level when it rewrites the record.
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("level", self.Level);
+    member("cooked_amount", self.CookedAmount);
+    member("unlocked", self.Unlocked);
+    member("discovered", self.Discovered);
+    member("is_new", self.IsNew);
+  }
 };
 
 }  // namespace game

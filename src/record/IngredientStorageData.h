@@ -22,6 +22,14 @@ struct IngredientStorageData {
   std::int32_t TotalCaught = 0;
   /// Best star rating of any specimen brought home.
   std::int32_t MaxStarsAmount = 0;
+
+  /// The stored members (see engine::JsonRecord).
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("amount", self.Amount);
+    member("total_amount", self.TotalCaught);
+    member("max_stars", self.MaxStarsAmount);
+  }
 };
 
 }  // namespace game

@@ -19,6 +19,18 @@ const Ingredient* StockedIngredient(std::int32_t id) {
   return nullptr;
 }
 
+namespace {
+
+const std::vector<std::int32_t>& OrNone(const std::optional<std::vector<std::int32_t>>& ids) {
+  static const std::vector<std::int32_t> none;
+  return ids ? *ids : none;
+}
+
+}  // namespace
+
+const std::vector<std::int32_t>& ChestIngredients(const Chest& chest) { return OrNone(chest.Ingredients); }
+const std::vector<std::int32_t>& ChestHats(const Chest& chest) { return OrNone(chest.Hats); }
+
 int MoneyPictureIndex(std::int32_t amount) {
   constexpr std::array<std::int32_t, 5> kUpTo{3, 40, 220, 480, 1200};
   for (std::size_t i = 0; i < kUpTo.size(); ++i) {
@@ -33,7 +45,7 @@ std::vector<LootItem> LootItems(const Chest& chest) {
   std::vector<LootItem> items;
   if (chest.Gold > 0) items.push_back({LootItem::Kind::Gold, 0, chest.Gold});
   if (chest.Gems > 0) items.push_back({LootItem::Kind::Gems, 0, chest.Gems});
-  for (std::int32_t id : chest.Ingredients) {
+  for (std::int32_t id : ChestIngredients(chest)) {
     auto found = std::find_if(items.begin(), items.end(), [id](const LootItem& item) {
       return item.kind == LootItem::Kind::Ingredient && item.id == id;
     });
@@ -43,7 +55,7 @@ std::vector<LootItem> LootItems(const Chest& chest) {
       ++found->amount;
     }
   }
-  for (std::int32_t id : chest.Hats) items.push_back({LootItem::Kind::Hat, id, 1});
+  for (std::int32_t id : ChestHats(chest)) items.push_back({LootItem::Kind::Hat, id, 1});
   return items;
 }
 
@@ -62,7 +74,7 @@ void ReceiveLoot(const Chest& chest) {
       engine::Log::Error("Chest: no ingredient with id {}; {} units lost", item.id, item.amount);
     }
   }
-  for (std::int32_t hat : chest.Hats) SkinsSystem::UnlockHat(hat);
+  for (std::int32_t hat : ChestHats(chest)) SkinsSystem::UnlockHat(hat);
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@ struct LootItem {
   std::int32_t amount = 0;
 };
 
+/// The chest's ingredient ids (one per unit) and hat ids; empty when the record has none.
+const std::vector<std::int32_t>& ChestIngredients(const Chest& chest);
+const std::vector<std::int32_t>& ChestHats(const Chest& chest);
+
 /// Which of the six growing coin (or gem) pictures shows `amount`: up to 3, 4–40,
 /// 41–220, 221–480, 481–1200, above 1200.
 int MoneyPictureIndex(std::int32_t amount);

@@ -9,7 +9,7 @@ namespace game {
 
 void ChestLootView::Setup(const std::string& sprite, std::int32_t amount, bool effects, float scale) {
   if (_image) {
-    _image->gameObject().SetActive(true);
+    _image->gameObject().SetActive(!sprite.empty());
     _image->sprite = sprite;
   }
   if (_hat) _hat->gameObject().SetActive(false);
@@ -27,7 +27,7 @@ void ChestLootView::SetupHat(const std::string& sprite) {
   if (_text) _text->gameObject().SetActive(false);
   if (_effects) _effects->SetActive(true);
   if (_hat) {
-    _hat->gameObject().SetActive(true);
+    _hat->gameObject().SetActive(!sprite.empty());
     _hat->sprite = sprite;
   }
   _spinning = true;

@@ -35,8 +35,16 @@ void SetAlpha(engine::Graphic& graphic, float alpha) {
   graphic.SetColor(color);
 }
 
+// Hidden controls take no taps and draw nothing until they grow in.
 void Hide(const engine::Ref<engine::GameObject>& object) {
-  if (object) object->transform().SetLocalScale(engine::Vector3(0, 0, 0));
+  if (!object) return;
+  object->transform().SetLocalScale(engine::Vector3(0, 0, 0));
+  object->SetActive(false);
+}
+
+engine::Tween GrowIn(const engine::Ref<engine::GameObject>& object, float seconds) {
+  object->SetActive(true);
+  return engine::Tweens::Scale(object->transform(), 1.0f, seconds).SetUpdate(true);
 }
 
 engine::Task<void> OpenLater(engine::Ref<ChestsManager> screen, int delayMs) {
@@ -175,7 +183,7 @@ void ChestsManager::Open() {
     if (!self || !self->_currentChest) return;
     if (const ChestImages* images = self->Images(self->_currentChest->Type)) self->_chest->sprite = images->OpenedCover;
   });
-  if (_layout) sequence.Append(engine::Tweens::Scale(_layout->transform(), 1.0f, 0.3f));
+  if (_layout) sequence.Append(GrowIn(_layout, 0.3f));
   sequence.Join(engine::Tweens::ShakePosition(body, 0.3f, 25.0f, 25, 90.0f, false, true));
   if (_light) sequence.Join(engine::UITweens::Fade(*_light, 0.5f, 0.5f));
   sequence.Join(engine::Tweens::Scale(body, 1.0f, 0.3f));
@@ -185,7 +193,7 @@ void ChestsManager::Open() {
   sequence.AppendCallback([self] {
     if (!self) return;
     self->_canClose = true;
-    if (self->_defaultButton) engine::Tweens::Scale(self->_defaultButton->transform(), 1.0f, 0.5f).SetUpdate(true).SetLink(*self);
+    if (self->_defaultButton) GrowIn(self->_defaultButton, 0.5f).SetLink(*self);
   });
   sequence.SetUpdate(true).SetLink(*this);
 }

@@ -37,6 +37,7 @@ void HatSelector::Wear(int id) {
     worn->transform().SetLocalPosition(hat._offset);
     auto& sprite = worn->AddComponent<engine::SpriteRenderer>();
     sprite.sprite = hat._prefab;
+    sprite.size = {_worldSize, _worldSize};
     sprite.sortingOrder = _sortingOrder;
   }
   worn->transform().SetLocalRotation(hat._rotation);

@@ -17,6 +17,8 @@ class HatSelector : public engine::Behaviour {
   bool _ui = false;
   /// Size of a UI hat, canvas units; a world hat is one unit scaled by the catalogue.
   float _uiSize = 120.0f;
+  /// Size of a world hat in world units, before the catalogue's scale.
+  float _worldSize = 0.5f;
   /// Sorting order of a world hat, above the character's sprite.
   int _sortingOrder = 10;
 

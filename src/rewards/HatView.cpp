@@ -22,7 +22,10 @@ void HatView::Setup(int id, std::function<void()> onSelect) {
 void HatView::UpdateIcons() {
   const SkinsData* catalogue = SkinsSystem::Data();
   const HatInfo* hat = catalogue ? &(*catalogue)[_id] : nullptr;
-  if (_hat) _hat->sprite = hat ? hat->_prefab : std::string();
+  if (_hat) {
+    _hat->sprite = hat ? hat->_prefab : std::string();
+    _hat->gameObject().SetActive(!_hat->sprite.empty());
+  }
   Mark(_lock, !SkinsSystem::GetHatUnlocked(_id));
   Mark(_selected, SkinsSystem::CurrentHat() == _id);
   Mark(_gift, hat && hat->_unlockType == HatUnlockType::Present);

@@ -1,50 +1,88 @@
 #include "scenes/BarScene.h"
 
-#include "bar/DishStorage.h"
+#include "bar/AutomaticBarController.h"
+#include "bar/CustomerSpawner.h"
+#include "economy/NoRewardedVideo.h"
+#include "economy/PlayerMoney.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "scenes/BarHud.h"
+#include "scenes/BarWorld.h"
 #include "shell/InGameTimeManager.h"
 #include "shell/SceneSwitcher.h"
-#include "ui/MenuWidgets.h"
+
+#include <memory>
 
 namespace game {
 namespace {
 
-using engine::Color;
+PlayerMoney& BuildWallet(engine::Transform& parent) {
+  engine::GameObject& object = engine::CreateGameObject("PlayerMoney", &parent);
+  auto& wallet = object.AddComponent<PlayerMoney>();
+  // Guests pay into the evening's takings, credited once the result is collected.
+  wallet._useMoneyOnThisScene = true;
+  for (Currency type : {Currency::Gold, Currency::Gems}) {
+    auto currency = std::make_shared<PlayerMoney::Currency>();
+    currency->_type = type;
+    currency->_name = std::string(NameOf(type));
+    currency->_image = type == Currency::Gold ? "currency_gold" : "currency_gems";
+    wallet._currencies.push_back(currency);
+  }
+  return wallet;
+}
+
+IRewardedVideo& RewardedVideo() {
+  static NoRewardedVideo video;
+  return video;
+}
 
 }  // namespace
 
-void BuildBarScene(GameSetup& /*setup*/) {
+void BuildBarScene(GameSetup& setup) {
+  if (!setup.catalogues) return;
+  const BarLayout& layout = setup.catalogues->_barLayout;
   engine::GameObject& bar = engine::CreateGameObject("SushiBar");
   auto& switcher = bar.AddComponent<SceneSwitcher>();
-  auto& dishes = bar.AddComponent<DishStorage>();
+  PlayerMoney& wallet = BuildWallet(bar.transform());
+  const BarWorld world = BuildBarWorld(layout);
   // A new evening empties the evening menu.
-  InGameTimeManager::OnGameTimeChanged.Bind(engine::Ref<DishStorage>(dishes), &DishStorage::OnGameTimeChanged)
-      .Release();
+  InGameTimeManager::OnGameTimeChanged.Bind(world.dishes, &DishStorage::OnGameTimeChanged).Release();
 
-  engine::GameObject& canvas = widgets::Canvas("Canvas");
-  engine::Transform& root = canvas.transform();
-  widgets::Fill("EveningSky", root, Color{0.16f, 0.10f, 0.28f, 1.0f});
-  widgets::Element("Floor", root, {0.5f, 0.0f}, {}, {1080.0f, 700.0f})
-      .AddComponent<engine::Image>()
-      .SetColor(Color{0.36f, 0.22f, 0.14f, 1.0f});
-  widgets::Element("Bar", root, {0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 420.0f}).AddComponent<engine::Image>().sprite =
-      "scene_sushi_bar";
-  widgets::Element("Lantern", root, {0.2f, 0.5f}, {0.0f, 300.0f}, {140.0f, 140.0f})
-      .AddComponent<engine::Image>()
-      .sprite = "scene_bar_lantern";
-  widgets::Element("Lantern2", root, {0.8f, 0.5f}, {0.0f, 300.0f}, {140.0f, 140.0f})
-      .AddComponent<engine::Image>()
-      .sprite = "scene_bar_lantern";
-  widgets::LocalizedLabel("Title", root, {0.5f, 1.0f}, {0.0f, -140.0f}, {1000.0f, 120.0f}, "bar_title", 72.0f);
+  auto& spawner = engine::CreateGameObject("CustomerSpawner").AddComponent<CustomerSpawner>();
+  spawner._places = world.places;
+  spawner._dishStorage = world.dishes;
+  spawner._cook = world.cook;
+  spawner._playerInteractions = world.player;
+  spawner._playerMoney = &wallet;
+  spawner._preset = &setup.catalogues->_customerSpawnerPreset;
+  spawner._customerPrefab = GuestPrefab(layout);
+  engine::Ref<SceneSwitcher> travel = &switcher;
+  spawner._hooks.gameDate = [] { return InGameTimeManager::GameDate(); };
+  spawner._hooks.iterateTime = [travel] {
+    if (travel) travel->IterateTime();
+  };
+  spawner._hooks.loadBoat = [travel] {
+    if (travel) travel->LoadBoatScene(true);
+  };
+  engine::Ref<CustomerSpawner> flow = &spawner;
+  spawner._onDishOrdered.Bind(world.cook, &Cook::AddOrder).Release();
+  world.player->_onDishChange.Bind(flow, &CustomerSpawner::OnDishChange).Release();
 
-  engine::Ref<SceneSwitcher> exit(switcher);
-  widgets::Button("CloseBarButton", root, {0.5f, 0.0f}, {0.0f, 320.0f}, {560.0f, 150.0f}, "bar_close", [exit] {
-    if (!exit) return;
-    // The evening is over: the next day's morning on the boat.
-    exit.Get()->IterateTime();
-    exit.Get()->LoadBoatScene(true);
-  });
+  auto& automatic = engine::CreateGameObject("AutomaticBarController").AddComponent<AutomaticBarController>();
+  automatic._spawner = flow;
+  automatic._playerMovement = world.movement;
+  automatic._interactions = world.player;
+  automatic._cook = world.cook;
+  automatic.SetEnabled(layout.automaticController);
+
+  BarHudLinks links;
+  links.spawner = flow;
+  links.world = world;
+  links.isEvening = [] { return InGameTimeManager::GameTime() == GameTime::Evening; };
+  links.exitToBoat = [travel] {
+    if (travel) travel->LoadBoatScene(true);
+  };
+  links.rewardedVideo = &RewardedVideo();
+  spawner._hud = &BuildBarHud(links);
 }
 
 }  // namespace game

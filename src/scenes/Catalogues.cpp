@@ -1,5 +1,6 @@
 #include "scenes/Catalogues.h"
 
+#include "bar/BarLayoutLoader.h"
 #include "bar/CustomerSpawnerPresetLoader.h"
 #include "bar/FoodCatalogueLoader.h"
 #include "dive/DiveLevelLoader.h"
@@ -30,6 +31,7 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
   const auto dishesFile = open("data/dishes.json");
   const auto equipmentFile = open("data/equipment.json");
   const auto customersFile = open("data/customers.json");
+  const auto barFile = open("data/levels/bar.json");
   const auto hatsFile = open("data/hats.json");
   const auto questsFile = open("data/quests.json");
   const auto diveLevelFile = open("data/levels/dive.json");
@@ -61,12 +63,13 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
 
   catalogues._equipment = LoadEquipmentCatalogue(equipmentFile->Root(), tables);
   catalogues._customerSpawnerPreset = LoadCustomerSpawnerPreset(customersFile->Root());
+  catalogues._barLayout = LoadBarLayout(barFile->Root(), tables);
   catalogues._skinsData = LoadSkinsData(hatsFile->Root(), tables);
   catalogues._questLibrary = LoadQuestLibrary(questsFile->Root(), tables,
                                               {ingredientIds, dishIds, catalogues._equipment, catalogues._skinsData});
 
   for (const auto* file : {&spritesFile, &textsFile, &ingredientsFile, &fishFile, &dishesFile, &equipmentFile,
-                           &customersFile, &hatsFile, &questsFile, &diveLevelFile}) {
+                           &customersFile, &barFile, &hatsFile, &questsFile, &diveLevelFile}) {
     (*file)->CheckAllRead();
   }
   engine::Log::Info("Catalogues loaded: {} fish, {} ingredients, {} dishes, {} hats, {} quest lists, {} sprites, {} texts",

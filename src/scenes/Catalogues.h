@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bar/BarLayout.h"
 #include "bar/CustomerSpawnerPreset.h"
 #include "bar/IngredientsPreset.h"
 #include "dive/DiveLevel.h"
@@ -32,6 +33,8 @@ struct Catalogues {
   IngredientsPreset _ingredientsPreset;
   EquipmentCatalogue _equipment;
   CustomerSpawnerPreset _customerSpawnerPreset;
+  /// The bar scene's layout.
+  BarLayout _barLayout;
   SkinsData _skinsData;
   QuestLibrary _questLibrary;
   DiveLevel _diveLevel;

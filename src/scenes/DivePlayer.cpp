@@ -5,6 +5,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Rig.h"
 #include "engine/media/SpriteRenderer.h"
+#include "rewards/HatSelector.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <string>
@@ -63,6 +64,10 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   Part("Tank", look, "dive_rounded", {-0.27f, 0.05f, 0.0f}, {0.26f, 0.72f}, {0.95f, 0.7f, 0.1f, 1.0f}, 0);
   Part("Suit", look, "dive_rounded", {0.0f, -0.08f, 0.0f}, {0.5f, 0.95f}, suit, 1);
   Part("Head", look, "dive_mask", {0.06f, 0.58f, 0.0f}, {0.62f, 0.62f}, Color::white, 3);
+  // The worn hat sits on the mask.
+  GameObject& hatAnchor = engine::CreateGameObject("HatAnchor", &look);
+  hatAnchor.transform().SetLocalPosition({0.06f, 0.36f, 0.0f});
+  hatAnchor.AddComponent<HatSelector>()._sortingOrder = kPlayerOrder + 5;
   engine::Transform& rightLeg = Target("RightLegTarget", look, {0.1f, -0.68f, 0.0f});
   engine::Transform& leftLeg = Target("LeftLegTarget", look, {-0.1f, -0.68f, 0.0f});
   Part("Leg", rightLeg, "dive_rounded", {0.0f, 0.18f, 0.0f}, {0.17f, 0.42f}, suit, 2);
@@ -88,6 +93,21 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   bubbles.coneAngle = 20.0f;
   bubbles.gravityModifier = -0.03f;
   bubbles.maxParticles = 30;
+
+  // A wake of bubbles off the flippers while turbo really pushes the diver.
+  GameObject& wakeObject = engine::CreateGameObject("TurboWake", &look);
+  wakeObject.transform().SetLocalPosition({0.0f, -1.0f, -0.05f});
+  wakeObject.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+  auto& wake = wakeObject.AddComponent<engine::ParticleSystem>();
+  wake.playOnAwake = false;
+  wake.sprite = "dive_bubble";
+  wake.startSize = 0.1f;
+  wake.startSpeed = 1.5f;
+  wake.startLifetime = 1.2f;
+  wake.rateOverTime = 18.0f;
+  wake.coneAngle = 30.0f;
+  wake.gravityModifier = -0.04f;
+  wake.maxParticles = 30;
 
   player.presenter = &root.AddComponent<PlayerPresenter>();
   player.movement = &root.AddComponent<PlayerMovement>();
@@ -130,6 +150,11 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   viewer._meshRenderer = &model;
   viewer._right = &rightHand;
   viewer._left = &leftHand;
+
+  engine::Ref<engine::ParticleSystem> wakeRef = &wake;
+  movement._movementEvents._onSwitchTurbo.Bind(wakeRef, [wakeRef](bool pushing) {
+    pushing ? wakeRef->Play() : wakeRef->Stop();
+  }).Release();
 
   player.interactions->_movement = &movement;
   player.interactions->_viewer = &viewer;

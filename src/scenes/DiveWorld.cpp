@@ -3,6 +3,7 @@
 #include "dive/AirBarrel.h"
 #include "dive/BoatLadder.h"
 #include "engine/math/Mathf.h"
+#include "engine/media/LineRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -107,6 +108,14 @@ DiveWorld BuildDiveWorld(const DiveLevel& level, std::function<void()> climbOut)
     GameObject& object = engine::CreateGameObject(chain._name, &rock.transform());
     object.AddComponent<engine::EdgeCollider2D>().SetPoints(chain._points);
     FillChain(chain, object.transform());
+    // A lighter rim of sand and silt along the rock's face.
+    std::vector<Vector3> rim;
+    for (const Vector2 point : chain._points) rim.emplace_back(point.x, point.y, -0.05f);
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.SetPositions(rim);
+    line.startWidth = line.endWidth = 0.35f;
+    line.startColor = line.endColor = Color::Lerp(chain._color, {0.85f, 0.78f, 0.6f, 1.0f}, 0.45f);
+    line.sortingOrder = kBoulderOrder;
   }
   // The water's surface holds the diver under it.
   GameObject& surface = engine::CreateGameObject("Surface", &rock.transform());
@@ -118,6 +127,10 @@ DiveWorld BuildDiveWorld(const DiveLevel& level, std::function<void()> climbOut)
                           {boulder._position.x, boulder._position.y, 0.0f},
                           {boulder._radius * 2.0f, boulder._radius * 2.0f}, boulder._color, kBoulderOrder);
     sprite.gameObject().AddComponent<engine::CircleCollider2D>().SetRadius(boulder._radius);
+    // Light from the surface catches the boulder's upper side.
+    Sprite("Highlight", &sprite.transform(), "dive_circle", {-0.12f * boulder._radius, 0.2f * boulder._radius, -0.01f},
+           {boulder._radius * 1.3f, boulder._radius * 1.3f}, Color::Lerp(boulder._color, Color::white, 0.12f),
+           kBoulderOrder);
     if (index++ % 3 == 0) {
       // Gas seeping from under the rock: a thin column of bubbles.
       GameObject& vent = engine::CreateGameObject("BubbleVent", &rock.transform());

@@ -6,6 +6,7 @@
 #include "engine/media/SpriteTable.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDirectory.h"
+#include "record/PlayerDataSaver.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/InstallLocalization.h"
 #include "shell/SceneIndexConsts.h"
@@ -21,15 +22,18 @@ GameBoot::~GameBoot() = default;
 void GameBoot::Start(engine::Runtime& runtime) {
   _setup = {};
   try {
-    _setup.saveDirectory = engine::SaveDirectory::Resolve(_options.saveDir);
-    engine::PlayerPrefs::Open(_setup.saveDirectory);
+    const std::filesystem::path saveDir = engine::SaveDirectory::Resolve(_options.saveDir);
+    engine::SaveDirectory::Create(saveDir);
+    // Held until the boot object goes, after the Runtime: the whole run.
+    _saveLock = engine::SaveLock(saveDir);
+    engine::PlayerPrefs::Open(_saveLock);
+    _setup.saveDirectory = saveDir;
   } catch (const std::exception& error) {
     // Nothing is moved or rewritten: the files stay as they are for the next try.
     engine::Log::Error("The saves could not be opened: {}", error.what());
     _setup.bootProblem = std::string("Your saved game could not be opened: ") + error.what() +
                          "\nNothing was changed. Close other copies of the game or free the folder, then start again.";
   }
-  if (const auto problem = engine::PlayerPrefs::OpenProblem()) engine::Log::Error("{}", *problem);
   try {
     InstallLocalization(_options.dataDir, _options.writeUnknownPhrases);
   } catch (const engine::DataError& error) {
@@ -52,6 +56,9 @@ void GameBoot::Start(engine::Runtime& runtime) {
       _setup.bootProblem = std::string("The game's data is broken, so it cannot start:\n") + error.what();
     }
   }
+  // The one save point: what a frame saved is written at its end, before a scene load
+  // builds the next scene, and at quit (Runtime::FlushNow).
+  runtime.SetFrameFlush([] { PlayerDataSaver::Flush(); });
   SceneRegistry::Register(_setup);
   runtime.LoadSceneNow(SceneIndexConsts::LOADING);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/Catalogues.h"
+#include "engine/prefs/SaveLock.h"
 #include "scenes/GameSetup.h"
 
 #include <filesystem>
@@ -39,6 +40,7 @@ class GameBoot {
 
  private:
   GameBootOptions _options;
+  engine::SaveLock _saveLock;
   std::unique_ptr<Catalogues> _catalogues;
   GameSetup _setup;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/services/ConsentPanel.h"
 #include "engine/ui/Image.h"
 #include "scenes/BootServices.h"
@@ -62,7 +63,8 @@ void BuildLoadingScene(GameSetup& setup) {
   widgets::Element("Diver", canvas.transform(), {0.5f, 0.5f}, {0.0f, -40.0f}, {260.0f, 260.0f})
       .AddComponent<engine::Image>()
       .sprite = "scene_diver";
-  SaveStatusView::Create(engine::PlayerPrefs::OpenProblem());
+  const auto& movedAside = engine::PlayerPrefs::Store().OpenProblemFound();
+  SaveStatusView::Create(movedAside ? std::optional<std::string>(movedAside->Message()) : std::nullopt);
   if (setup.bootProblem || !setup.catalogues) {
     BootErrorScreen::Show(setup.bootProblem.value_or("The designer data is missing."));
     return;

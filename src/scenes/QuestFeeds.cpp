@@ -9,7 +9,6 @@
 #include "dive/SubmarineManager.h"
 #include "economy/PlayerEquipment.h"
 #include "economy/Shop.h"
-#include "engine/core/SceneManager.h"
 #include "quests/BringFoodQuest.h"
 #include "quests/BringIngredientQuest.h"
 #include "quests/CratesQuest.h"
@@ -18,6 +17,7 @@
 #include "quests/SubmarineQuest.h"
 #include "quests/WasabiBoardQuest.h"
 #include "rewards/QuestHats.h"
+#include "shell/SceneSwitcher.h"
 
 namespace game {
 namespace {
@@ -40,8 +40,7 @@ void QuestFeeds::OnEnable() {
       [](const Ingredient& ingredient, std::int32_t stars) { BringIngredientQuest::OnFishAdded.Invoke(ingredient, stars); }));
   _feeds.push_back(Crate::OnChestOpened.Subscribe([](Crate&) { CratesQuest::OnCrateOpened.Invoke(); }));
   _feeds.push_back(SubmarineManager::OnSubmarineUsed.Subscribe([](Submarine&) { SubmarineQuest::OnSubmarineUsed.Invoke(); }));
-  _feeds.push_back(engine::SceneManager::sceneLoaded.Subscribe(
-      [](engine::Scene&) { DivesQuest::OnSceneChange.Invoke(engine::SceneManager::activeSceneIndex()); }));
+  _feeds.push_back(SceneSwitcher::OnSceneChange.Subscribe([](std::int32_t index) { DivesQuest::OnSceneChange.Invoke(index); }));
   _feeds.push_back(WasabiMinigame::OnTutorialCompleted.Subscribe([] { WasabiBoardQuest::OnTutorialCompleted.Invoke(); }));
   _feeds.push_back(PlayerEquipment::OnUpgrade.Subscribe([](EquipmentType) { QuestHats::TryUnlockHats(); }));
   _feeds.push_back(Shop::OnGoldBought.Subscribe([] { QuestHats::TryUnlockHats(); }));

@@ -10,7 +10,10 @@
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "record/PlayerDataJson.h"
+#include "engine/prefs/SaveStatus.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
 #include "record/PlayerDataSaver.h"
 
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 namespace game {
 namespace {
@@ -39,12 +44,14 @@ std::unique_ptr<PlayerData> ReadStoredRecord(int memoryMb) {
     try {
       const std::string kept = engine::PlayerPrefs::SaveBackups().Keep("PlayerDataSave.json", *stored);
       Log::Error("The saved player record could not be read ({}); a copy was kept at {}", error.what(), kept);
+      engine::SaveStatus::SetRecordUnreadable({error.what(), kept});
       throw PlayerDataLoadError(
           fmt::format("Your saved game could not be read ({}). A copy of it was kept at {}.", error.what(), kept),
           error.what(), kept);
     } catch (const std::filesystem::filesystem_error& backupError) {
       Log::Error("The saved player record could not be read ({}), and keeping a copy failed: {}", error.what(),
                  backupError.what());
+      engine::SaveStatus::SetRecordUnreadable({error.what(), {}});
       throw PlayerDataLoadError(fmt::format("Your saved game could not be read ({}), and a copy could not be kept "
                                             "({}). It is still stored as it was.",
                                             error.what(), backupError.what()),
@@ -54,20 +61,23 @@ std::unique_ptr<PlayerData> ReadStoredRecord(int memoryMb) {
   return data;
 }
 
-// Only what is null is repaired: a stored empty list is the player's, not a gap.
+template <class T, class Fill>
+void FillMissing(std::optional<T>& field, const engine::DateTime& utcNow, const Fill& fill) {
+  if constexpr (std::is_same_v<Fill, EmptyWhenMissing>) {
+    field.emplace();
+  } else {
+    field = fill(utcNow);
+  }
+}
+
+// Only what is null is repaired: a stored empty list is the player's, not a gap. The
+// record's member list says what each repairable member gets.
 void RepairMissingParts(PlayerData& data, const engine::DateTime& utcNow) {
-  if (!data.Chests) data.Chests.emplace();
-  if (!data.HatChests) data.HatChests.emplace();
-  if (!data.LastLogin) data.LastLogin = utcNow.AddDays(-365).ToIsoString();
-  if (!data.SushiResults) data.SushiResults.emplace();
-  if (!data.AvailableSubmarines) data.AvailableSubmarines.emplace();
-  if (!data.FishData) data.FishData.emplace();
-  if (!data.DishData) data.DishData.emplace();
-  if (!data.Quests) data.Quests.emplace();
-  if (!data.QuestSaveData) data.QuestSaveData.emplace();
-  if (!data.Money) data.Money.emplace();
-  if (!data.HatsUnlocked) data.HatsUnlocked = std::vector<bool>{true};
-  if (!data.AchievementsData) data.AchievementsData.emplace();
+  PlayerData::Members(data, [&utcNow](std::string_view, auto& field, const auto&... whenMissing) {
+    if constexpr (sizeof...(whenMissing) == 1) {
+      if (!field) FillMissing(field, utcNow, whenMissing...);
+    }
+  });
 }
 
 void LoadDailyReward(PlayerData& data, const engine::DateTime& utcNow) {

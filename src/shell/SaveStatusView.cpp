@@ -1,6 +1,6 @@
 #include "shell/SaveStatusView.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/ui/Image.h"
 #include "ui/ClosablePanel.h"
 #include "ui/MenuWidgets.h"
@@ -35,8 +35,12 @@ SaveStatusView& SaveStatusView::Create(const std::optional<std::string>& openPro
   engine::GameObject& canvas = widgets::Canvas("SaveStatus", kAboveScreens);
   canvas.DontDestroyOnLoad();
   auto& view = canvas.AddComponent<SaveStatusView>();
-  view._savesFailing = [] { return engine::PlayerPrefs::LastSaveFailed(); };
-  view._saveError = [] { return engine::PlayerPrefs::LastSaveError(); };
+  view._savesFailing = [] { return engine::SaveStatus::SavesFailing().has_value(); };
+  view._saveError = []() -> std::optional<std::string> {
+    const auto failing = engine::SaveStatus::SavesFailing();
+    if (!failing) return std::nullopt;
+    return failing->reason;
+  };
 
   engine::GameObject& banner =
       widgets::Element("SaveBanner", canvas.transform(), {0.5f, 1.0f}, {0.0f, -160.0f}, {1040.0f, 120.0f});

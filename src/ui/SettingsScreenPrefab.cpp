@@ -51,7 +51,8 @@ engine::Dropdown& GraphicsList(engine::Transform* parent, float y) {
   engine::Text& caption = Label("Caption", &object.transform(), {0.0f, 0.0f}, {500.0f, 74.0f}, 34.0f);
   caption.alignment = engine::Alignment::Center;
   list.captionText = &caption;
-  list.listColor = screen_colors::kWindow;
+  // Lighter than the window, so the open list stands out from what it covers.
+  list.listColor = engine::Color{0.07f, 0.27f, 0.38f, 1.0f};
   list.itemTextColor = engine::Color::white;
   list.selectedItemColor = screen_colors::kButton;
   return list;
@@ -131,11 +132,13 @@ void InstallFPSCounter() {
   engine::GameObject& overlay = engine::CreateUIObject("FrameCounterCanvas", nullptr);
   // Above every scene's canvas, so the counter is never covered.
   overlay.AddComponent<engine::Canvas>().sortOrder = 100;
-  engine::Text& text = Label("FPSCounter", &overlay.transform(), {0.0f, 0.0f}, {220.0f, 50.0f}, 30.0f);
+  engine::Text& text = Label("FPSCounter", &overlay.transform(), {0.0f, 0.0f}, {220.0f, 44.0f}, 28.0f);
   text.raycastTarget = false;
+  text.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.8f});
+  // The bottom-left corner is the one no screen puts a control in.
   auto* rect = text.GetComponent<engine::RectTransform>();
-  rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  rect->SetAnchoredPosition({130.0f, -40.0f});
+  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rect->SetAnchoredPosition({126.0f, 30.0f});
   text.gameObject().AddComponent<FPSCounter>()._text = &text;
   overlay.DontDestroyOnLoad();
 }

@@ -10,7 +10,7 @@ namespace game {
 /// button. Build it inactive under a canvas and activate it to open it.
 engine::Prefab<SettingsApp> SettingsScreenPrefab();
 
-/// A canvas kept across scene loads with the frame counter in its top-left corner.
+/// A canvas kept across scene loads with the frame counter in its bottom-left corner.
 /// Call once at boot, with the Runtime up.
 void InstallFPSCounter();
 

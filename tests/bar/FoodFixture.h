@@ -7,6 +7,7 @@
 #include "dive/Fish.h"
 #include "shell/CatalogueFixture.h"
 #include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "shell/PlayerDataLoading.h"
 #include "support/RuntimeFixture.h"
 
@@ -43,8 +44,10 @@ class FoodTest : public RuntimeTest {
     Load();
   }
 
-  /// Reads the record back from the stored JSON text, as the next boot would.
+  /// Ends the frame (writing what was saved in it) and reads the record back from the
+  /// stored JSON text, as the next boot would.
   void Load() {
+    game::PlayerDataSaver::Flush();
     game::PlayerData::Instance.reset();
     game::LoadPlayerData(_catalogues->View(), 8000);
   }

@@ -3,6 +3,7 @@
 #include "bar/FoodFixture.h"
 #include "engine/core/GameObject.h"
 #include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,11 @@ TEST_F(IngredientStorageTest, AFishAndAPlainIngredientWithTheSameIdKeepSeparateR
 
 TEST_F(IngredientStorageTest, AddingRaisesOnIngredientAddAfterTheRecordIsWritten) {
   std::vector<std::pair<std::string, int>> seen;
+  game::PlayerDataSaver::Flush();
   const auto subscription = IngredientStorage::OnIngredientAdd.Subscribe([&](const game::Ingredient& i, int amount) {
     seen.emplace_back(i.Name() + " now " + std::to_string(IngredientStorage::GetIngredientData(i).Amount), amount);
+    EXPECT_TRUE(game::PlayerDataSaver::Pending()) << "the change is saved before the event";
+    game::PlayerDataSaver::Flush();
   });
   IngredientStorage::AddIngredientAmount(*tuna, 2);
   IngredientStorage::AddIngredientAmount(*tuna, 1);

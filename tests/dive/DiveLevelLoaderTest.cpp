@@ -49,7 +49,7 @@ TEST(DiveLevelLoaderTest, FaultsNameTheLevelFileAndThePathOfTheBrokenValue) {
       {R"("movementSpeed": [[0, 1.2], [1, 5.0]])", R"("movementSpeed": [[1, 1.2], [1, 5.0]])",
        "data/levels/dive.json: /scene/player/movementSpeed/1: key times must rise"},
       {R"("rockColor")", R"("rockColour")", "data/levels/dive.json: /rockColour: unknown field"},
-      {R"("offset": [0, 1.0, -12])", R"("offset": [0, 1.0, 12])",
+      {R"("offset": [0, -1.0, -12])", R"("offset": [0, -1.0, 12])",
        "data/levels/dive.json: /scene/camera/offset: the camera must sit in front of the play plane (z < 0)"},
   };
   for (const auto& c : cases) EXPECT_EQ(LoadWithLevelEdit(c.from, c.to), c.message) << c.from;

@@ -110,6 +110,24 @@ TEST_F(AirBarrelTest, AFinishedHoldRefillsUpToTheTankSizeAndTheBarrelGoes) {
   EXPECT_EQ(interactions->Interactable(), nullptr);
 }
 
+TEST_F(AirBarrelTest, DuringTheHoldTheDiverLeansTowardsTheBarrelTwentyDegreesNearerUprightAndTheHintHides) {
+  engine::GameObject& hint = engine::CreateGameObject("Hint");
+  interactions->_hint = &hint;
+  StepFrames(1);
+  EXPECT_TRUE(hint.activeSelf());
+  // The barrel lies straight right of the diver: 90 degrees from up, so the lean is 70
+  // (with the pull back to the rest pose, which also runs while still, switched off).
+  movement->_defaultRotationSpeed = 0.0f;
+  body->SetPosition({-1.0f, -2.0f});
+  StepFrames(1);
+  interactions->Interact(true);
+  StepSeconds(1.5);
+  EXPECT_FALSE(hint.activeSelf());
+  const engine::Vector3 up = movement->transform().up();
+  EXPECT_NEAR(engine::Vector2::SignedAngle({0.0f, 1.0f}, {up.x, up.y}), -70.0f, 1.0f);
+  EXPECT_EQ(movement->Side, game::PlayerMovement::FacingSide::Right);
+}
+
 TEST_F(AirBarrelTest, PressingAgainDuringTheHoldCancelsItAndFreesThePlayer) {
   tank->_usageAmount = 0.0f;
   int cancelled = 0;

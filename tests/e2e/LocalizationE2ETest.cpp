@@ -4,6 +4,7 @@
 #include "engine/media/AudioMixer.h"
 #include "engine/media/QualitySettings.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "economy/PlayerMoney.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/SceneIndexConsts.h"
@@ -91,11 +92,81 @@ TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
     test::LeaveAtTheLadder(game);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI)) << lang;
     game.RunSeconds(1.0);
-    game.Tap(GameDriver::T("bar_close"));
+    game.Hold(GameDriver::T("bar_exit_hold"), 1.2);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;
     game.RunSeconds(1.0);
     EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{}) << lang;
   }
+}
+
+/// A player who accepted and finished the tutorial in an earlier run, now on the boat.
+void StartOnTheBoat(GameDriver& game) {
+  game.Start();
+  game.RunSeconds(0.2);
+  game.Tap(GameDriver::T("consent_accept"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  game::PlayerData::Instance->TutorialFinished = true;
+  (*game::PlayerData::Instance->Money)["GoldAmount"] = 5000;
+  ASSERT_TRUE(game::PlayerDataSaver::Save());
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
+}
+
+TEST(UpgradeScreenE2ETest, TheThirdPurchaseOffersAFreeUpgradeThatCanBeTurnedDown) {
+  LocaleEnvironment english("en_US.UTF-8");
+  GameDriver game;
+  StartOnTheBoat(game);
+  game.TapPath("Canvas/EquipmentIcon");
+  game.RunSeconds(0.5);
+  const std::string airTankGold = "Canvas/EquipmentUpgradePanel/Window/Rows/EquipmentUpgradeRow/GoldButton";
+  for (int purchase = 0; purchase < 3; ++purchase) {
+    EXPECT_FALSE(game.Shows(GameDriver::T("free_upgrade")));
+    game.TapPath(airTankGold);
+    game.RunSeconds(0.5);
+    // The first upgrade grants the hat of the finished tutorial.
+    test::OpenTheChestsShown(game);
+  }
+  EXPECT_EQ(game.TextAt("Canvas/EquipmentUpgradePanel/Window/Rows/EquipmentUpgradeRow/Level"), "Lv. 4");
+  EXPECT_TRUE(game.Shows(GameDriver::T("free_upgrade")));
+  game.Tap(GameDriver::T("skip_offer"));
+  game.RunFrames(1);
+  EXPECT_FALSE(game.Shows(GameDriver::T("free_upgrade")));
+  EXPECT_FALSE(game.Shows(GameDriver::T("skip_offer")));
+  EXPECT_FALSE(game.Log().Contains("tween:", engine::LogLevel::Error));
+  // The screen's balance follows the purchases (shown in groups of three digits).
+  std::string shown = game.TextAt("Canvas/EquipmentUpgradePanel/Window/GoldBalance/Amount");
+  std::erase(shown, ' ');
+  EXPECT_EQ(shown, std::to_string(game::PlayerMoney::GetCurrency(game::Currency::Gold).Amount()));
+  EXPECT_LT(game::PlayerMoney::GetCurrency(game::Currency::Gold).Amount(), 5000);
+  EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{});
+}
+
+TEST(SettingsE2ETest, TheHubsSettingsSwitchTheLanguageAndFrameRateForGood) {
+  LocaleEnvironment english("en_US.UTF-8");
+  GameDriver game;
+  StartOnTheBoat(game);
+  game.Tap("Settings");
+  game.RunSeconds(0.6);
+  game.Tap("▶");
+  EXPECT_EQ(game.TextAt("Canvas/SettingsScreen/Window/Title"), "Настройки");
+  game.Tap("60");
+  EXPECT_EQ(engine::QualitySettings::targetFrameRate(), 60);
+  game.PressKey(engine::Key::Escape);
+  game.RunFrames(2);
+  EXPECT_FALSE(game.Find("Canvas/SettingsScreen")->activeSelf()) << "the back key closes the settings";
+  EXPECT_TRUE(game.Shows("Нырнуть"));
+  // The other screens of the hub speak it too.
+  game.Tap("Магазин");
+  EXPECT_TRUE(game.Shows("Обменяйте кристаллы на золото"));
+  game.PressKey(engine::Key::Escape);
+  EXPECT_EQ(game::PhrasesCollector::Phrases(), std::vector<std::string>{});
+
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  game.RunFrames(2);
+  EXPECT_TRUE(game.Shows("Нырнуть"));
+  EXPECT_EQ(engine::QualitySettings::targetFrameRate(), 60);
 }
 
 TEST(SettingsE2ETest, TheBootAppliesTheStoredSettings) {

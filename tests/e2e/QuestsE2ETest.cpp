@@ -1,3 +1,4 @@
+#include "dive/Crate.h"
 #include "dive/PlayerInventory.h"
 #include "economy/PlayerEquipment.h"
 #include "economy/PlayerMoney.h"
@@ -9,13 +10,17 @@
 #include "quests/SequenceQuestList.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
+#include "rewards/ChestLoot.h"
 #include "rewards/ChestsManager.h"
+#include "rewards/SkinsSystem.h"
 #include "shell/SceneIndexConsts.h"
 #include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,27 +70,31 @@ TEST(QuestsE2ETest, ANewPlayersFirstCatchCompletesTheFirstMainQuestAndStartsTheN
   EXPECT_EQ(game::QuestsSystem::MainQuest()->CurrentQuest(), game::QuestsSystem::MainQuest()->Quests()[1]);
 }
 
-TEST(QuestsE2ETest, TwoDivesPayTheDailyQuestWithAChestThatOpensIntoTheWallet) {
+TEST(QuestsE2ETest, TheDailyCratesQuestPaysAChestThatTheChestScreenOpensIntoTheWallet) {
   GameDriver game;
   StartOnTheBoat(game);
   test::DismissTheDailyReward(game);
   game::DailyQuestList& daily = *game::QuestsSystem::DailyQuests();
-  ASSERT_FALSE(daily.TodayQuests().empty());
+  const auto today = daily.TodayQuests();
+  ASSERT_TRUE(std::any_of(today.begin(), today.end(), [](game::Quest* q) { return q->KindName() == "CratesQuest"; }));
   EXPECT_FALSE(game.Find("Canvas/ChestsButton")->GetComponent<engine::Button>()->interactable);
 
-  for (int dive = 0; dive < 2; ++dive) {
-    game.Tap(GameDriver::T("boat_dive"));
-    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-    test::WaitForTheDiveStart(game);
-    test::LeaveAtTheLadder(game);
-    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
-    game.Tap(GameDriver::T("bar_close"));
-    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
-    test::DismissTheDailyReward(game);
-  }
+  game.Tap(GameDriver::T("boat_dive"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  test::WaitForTheDiveStart(game);
+  // The crates are not in the sea yet: two crates report their opening themselves.
+  game::Crate& crate = engine::CreateGameObject("Crate").AddComponent<game::Crate>();
+  game::Crate::OnChestOpened.Invoke(crate);
+  game::Crate::OnChestOpened.Invoke(crate);
   ASSERT_EQ(game::PlayerData::Instance->Chests->size(), 1u);
   const game::Chest earned = game::PlayerData::Instance->Chests->front();
   EXPECT_GT(earned.Gold, 0);
+  test::LeaveAtTheLadder(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  game.RunFrames(2);
+  ASSERT_EQ(game::PlayerData::Instance->Chests->size(), 1u) << "the chest waits across the restart";
 
   const std::int32_t gold = Balance(game::Currency::Gold);
   game.Tap(GameDriver::T("hub_chests"));
@@ -95,13 +104,14 @@ TEST(QuestsE2ETest, TwoDivesPayTheDailyQuestWithAChestThatOpensIntoTheWallet) {
   ASSERT_TRUE(game.RunUntil([&] { return screen->CanOpen(); }, 3.0));
   game.TapPath("ChestScreen/Screen/Chest");
   EXPECT_EQ(Balance(game::Currency::Gold), gold + earned.Gold);
+  for (std::int32_t hat : game::ChestHats(earned)) EXPECT_TRUE(game::SkinsSystem::GetHatUnlocked(hat)) << hat;
   ASSERT_TRUE(game.RunUntil([&] { return screen->CanClose(); }, 5.0));
   // The close button grows in (the screen's own clock runs while the game is paused).
   game.RunFrames(40);
   EXPECT_TRUE(engine::PauseRequest::AnyActive());
   game.Tap(GameDriver::T("close"));
-  EXPECT_FALSE(engine::PauseRequest::AnyActive());
   EXPECT_FALSE(screen->IsShown());
+  EXPECT_FALSE(engine::PauseRequest::AnyActive());
   EXPECT_EQ(game::PlayerData::Instance->ChestsOpenedCount, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "bar/AutomaticBarController.h"
 #include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -111,8 +112,16 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Evening);
   EXPECT_EQ(game::PlayerData::Instance->AchievementsData->ComeBacks, comeBacks + 1);
 
-  game.Tap(GameDriver::T("bar_close"));
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  // The evening: open the bar, let it walk the player while the use key serves, collect.
+  game.Hold(GameDriver::T("bar_open_hold"), 1.2);
+  game.Find("AutomaticBarController")->GetComponent<game::AutomaticBarController>()->SetEnabled(true);
+  for (int i = 0; i < 800 && !game.Shows(GameDriver::T("result_collect")); ++i) {
+    game.PressKey(engine::Key::Space);
+    game.RunSeconds(0.25);
+  }
+  game.RunSeconds(1.0);
+  game.Tap(GameDriver::T("result_collect"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT, 40.0));
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_EQ(InGameTimeManager::GameDate(), day.AddDays(1));
   EXPECT_TRUE(InGameTimeManager::DayChanged());

@@ -30,7 +30,9 @@ class CurrencyStorageTest : public test::WalletTest {
         });
   }
   /// The record as a new process would see it.
+  /// The balance the next boot finds, once the frame's saves are written.
   static std::int32_t StoredBalance(const char* key) {
+    game::PlayerDataSaver::Flush();
     auto catalogues = test::MakeCatalogues();
     game::LoadPlayerData(catalogues->View(), 8000);
     return game::PlayerData::Instance->Money->at(key);

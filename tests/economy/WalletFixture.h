@@ -38,6 +38,7 @@ class WalletTest : public SceneFixture {
     (*game::PlayerData::Instance->Money)["GoldAmount"] = gold;
     (*game::PlayerData::Instance->Money)["GemsAmount"] = gems;
     game::PlayerDataSaver::Save();
+    game::PlayerDataSaver::Flush();
   }
 
   /// Builds the wallet (its Awake runs here); `collecting` makes additions pending.

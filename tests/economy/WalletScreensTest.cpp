@@ -107,7 +107,8 @@ TEST_P(WalletScreensExchangeTest, ABuyButtonExchangesOnlyWhenTheGemsCoverThePric
   EXPECT_EQ(Balance(Currency::Gold), c.goldAfter);
   EXPECT_EQ(Balance(Currency::Gems), c.gemsAfter);
   EXPECT_EQ(PanelOpen(Currency::Gems), c.gemsPanelOpen);
-  // What a new session reads back.
+  // What a new session reads back, once the frame's saves are written.
+  game::PlayerDataSaver::Flush();
   auto catalogues = test::MakeCatalogues();
   game::LoadPlayerData(catalogues->View(), 8000);
   EXPECT_EQ(game::PlayerData::Instance->Money->at("GoldAmount"), c.goldAfter);

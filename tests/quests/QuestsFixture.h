@@ -20,6 +20,7 @@
 #include "quests/UpgradeQuest.h"
 #include "quests/WasabiBoardQuest.h"
 #include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "rewards/SkinsData.h"
 #include "rewards/SkinsSystem.h"
 #include "shell/PlayerDataLoading.h"
@@ -99,6 +100,7 @@ class QuestsTest : public RuntimeTest {
   /// Reads the record back from the stored text, as the next boot would, with a fresh
   /// wallet and stat table.
   void Load() {
+    game::PlayerDataSaver::Flush();
     game::PlayerData::Instance.reset();
     game::LoadPlayerData({&_food, &_library, &_hats}, 8000);
     game::SkinsSystem::SetData(&_hats);

@@ -2,10 +2,15 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SaveLock.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/prefs/TempDirectory.h"
 #include "shell/CatalogueFixture.h"
 #include "record/PlayerData.h"
-#include "record/PlayerDataJson.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
 #include "shell/PlayerDataLoader.h"
 #include "shell/PlayerDataLoading.h"
@@ -80,7 +85,35 @@ TEST_F(PlayerDataSaveTest, AFullyPopulatedRecordKeepsEveryByteThroughLoadAndSave
 
   Load();
   ASSERT_TRUE(game::PlayerDataSaver::Save());
+  ASSERT_TRUE(game::PlayerDataSaver::Flush());
   EXPECT_EQ(PlayerPrefs::GetString("PlayerDataSave"), stored);
+}
+
+// A list missing inside a stored chest or evening stays missing: written back as null,
+// never as an empty list the player did not have.
+TEST_F(PlayerDataSaveTest, AbsentNestedListsStayNullThroughLoadAndSave) {
+  struct Case {
+    const char* stored;
+    const char* savedPart;
+  };
+  const Case cases[] = {
+      {R"({"chests":[{"chest_type":1,"gold":5,"gems":0}]})",
+       R"("chests":[{"chest_type":1,"gold":5,"gems":0,"ingredients":null,"hats":null}])"},
+      {R"({"hats_chests":[{"chest_type":3,"gold":0,"gems":0,"ingredients":[],"hats":null}]})",
+       R"("hats_chests":[{"chest_type":3,"gold":0,"gems":0,"ingredients":[],"hats":null}])"},
+      {R"({"sushi_results":[{"date":"2026-06-01T00:00:00.0000000Z","lost_count":1,"revenue":9}]})",
+       R"("sushi_results":[{"date":"2026-06-01T00:00:00.0000000Z","lost_count":1,"revenue":9,"servedItems":null}])"},
+  };
+  for (const Case& c : cases) {
+    PlayerData::Instance.reset();
+    PlayerPrefs::SetString("PlayerDataSave", c.stored);
+    Load();
+    ASSERT_TRUE(game::PlayerDataSaver::Save());
+    ASSERT_TRUE(game::PlayerDataSaver::Flush());
+    EXPECT_NE(PlayerPrefs::GetString("PlayerDataSave").find(c.savedPart), std::string::npos)
+        << c.stored << "\nsaved as " << PlayerPrefs::GetString("PlayerDataSave");
+  }
+  EXPECT_EQ(PlayerData::Instance->SushiResults->at(0).ServedCount(), 0) << "a missing list reads as no dishes";
 }
 
 TEST_F(PlayerDataSaveTest, ATextThatIsNotARecordFailsTheLoadAfterKeepingACopy) {
@@ -112,13 +145,17 @@ TEST_F(PlayerDataSaveTest, ATextThatIsNotARecordFailsTheLoadAfterKeepingACopy) {
     EXPECT_EQ(PlayerData::Instance.get(), before) << "the live record is not replaced";
     EXPECT_EQ(PlayerData::Instance->CurrentHat, 5) << "nor repaired";
     EXPECT_EQ(PlayerPrefs::GetString("PlayerDataSave"), text);
+    const auto& status = engine::SaveStatus::RecordUnreadable();
+    ASSERT_TRUE(status) << "the screens learn of it";
+    EXPECT_EQ(status->backupPath, kept[0].name);
   }
 }
 
 TEST_F(PlayerDataSaveTest, ACorruptSaveOnDiskIsKeptInBackupsAndLeftInTheStore) {
   test::TempDirectory dir;
+  engine::SaveLock lock(dir.path());
   const std::string text = R"({"current_hat":3,"chests":[{"gold":10}, oops]})";
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(lock);
   PlayerPrefs::SetString("PlayerDataSave", text);
   ASSERT_TRUE(PlayerPrefs::Save());
 
@@ -140,7 +177,8 @@ TEST_F(PlayerDataSaveTest, ACorruptSaveOnDiskIsKeptInBackupsAndLeftInTheStore) {
   EXPECT_EQ(test::ReadFile(backupPath), text);
   EXPECT_FALSE(PlayerData::Instance);
 
-  PlayerPrefs::Open(dir.path());
+  EXPECT_FALSE(game::PlayerDataSaver::Flush() && game::PlayerDataSaver::Pending());
+  PlayerPrefs::Open(lock);
   EXPECT_EQ(PlayerPrefs::GetString("PlayerDataSave"), text) << "nothing wrote over the stored text";
 }
 
@@ -149,14 +187,60 @@ TEST_F(PlayerDataSaveTest, SavingStoresTheRecordDurablyAndRefusesWithoutOne) {
   EXPECT_TRUE(log().Contains("not loaded", engine::LogLevel::Error));
 
   test::TempDirectory dir;
-  PlayerPrefs::Open(dir.path());
+  engine::SaveLock lock(dir.path());
+  PlayerPrefs::Open(lock);
   Load();
   PlayerData::Instance->AchievementsData->ComeBacks = 6;
   ASSERT_TRUE(game::PlayerDataSaver::Save());
+  ASSERT_TRUE(game::PlayerDataSaver::Flush());
 
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(lock);
   Load();
   EXPECT_EQ(PlayerData::Instance->AchievementsData->ComeBacks, 6);
+}
+
+// Save() only marks; the flush writes once, whatever the number of marks, and only
+// what was marked: a change nobody saved waits for the next mark.
+TEST_F(PlayerDataSaveTest, SavesAreWrittenOncePerFlushAndOnlyWhenMarked) {
+  Load();
+  EXPECT_FALSE(game::PlayerDataSaver::Pending()) << "the load does not save";
+  const std::string before = PlayerPrefs::GetString("PlayerDataSave");
+  PlayerData::Instance->ChestsOpenedCount = 1;
+  ASSERT_TRUE(game::PlayerDataSaver::Flush());
+  EXPECT_EQ(PlayerPrefs::GetString("PlayerDataSave"), before) << "an unmarked change was written";
+
+  PlayerData::Instance->ChestsOpenedCount = 2;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game::PlayerDataSaver::Save());
+  EXPECT_TRUE(game::PlayerDataSaver::Pending());
+  EXPECT_EQ(PlayerPrefs::GetString("PlayerDataSave"), before) << "Save() wrote before the flush";
+  ASSERT_TRUE(game::PlayerDataSaver::Flush());
+  EXPECT_FALSE(game::PlayerDataSaver::Pending());
+  EXPECT_NE(PlayerPrefs::GetString("PlayerDataSave").find(R"("chests_opened_count":2)"), std::string::npos);
+}
+
+// The second path into the store (stat levels and other keys of their own) reaches the
+// file through the same flush, without a record save.
+TEST_F(PlayerDataSaveTest, TheFlushCommitsOtherPendingPreferencesToo) {
+  test::TempDirectory dir;
+  engine::SaveLock lock(dir.path());
+  PlayerPrefs::Open(lock);
+  Load();
+  PlayerPrefs::SetInt("SpellLevel_Oxygen", 4);
+  EXPECT_EQ(PlayerPrefs::Store().PendingChanges(), 1u);
+  ASSERT_TRUE(game::PlayerDataSaver::Flush());
+  EXPECT_EQ(PlayerPrefs::Store().PendingChanges(), 0u);
+  PlayerPrefs::Open(lock);
+  EXPECT_EQ(PlayerPrefs::GetInt("SpellLevel_Oxygen"), 4);
+  EXPECT_FALSE(PlayerPrefs::HasKey("PlayerDataSave")) << "the record was never marked";
+}
+
+// The claimed index wraps at seven days; below seven (and -1 before the first claim) it
+// is kept as given.
+TEST(DailyRewardDataTest, TheClaimedIndexWrapsFromSeven) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {{-1, -1}, {0, 0}, {6, 6}, {7, 0}, {13, 6}, {14, 0}};
+  for (const auto& [given, kept] : cases) {
+    EXPECT_EQ(game::DailyRewardData(given, engine::DateTime(2026, 1, 1)).LastClaimedIndex, kept) << given;
+  }
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include "engine/json/JsonReader.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "record/PlayerDataJson.h"
 #include "record/PlayerDataSaver.h"
 #include "rewards/ChestLoot.h"
+#include "economy/IRewardedVideo.h"
 #include "rewards/ChestsManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 #include <set>
 
 namespace {
@@ -46,8 +49,9 @@ TEST_F(ChestsTest, RollsStayWithinTheirTemplates) {
     EXPECT_GE(chest.Gems, 5);
     EXPECT_LT(chest.Gems, 10);
     seenGems.insert(chest.Gems);
-    EXPECT_TRUE(chest.Ingredients.size() == 1 || chest.Ingredients.size() == 2);
-    EXPECT_TRUE(std::all_of(chest.Ingredients.begin(), chest.Ingredients.end(), [&](int id) { return id == tuna->Id(); }));
+    const auto& ingredients = game::ChestIngredients(chest);
+    EXPECT_TRUE(ingredients.size() == 1 || ingredients.size() == 2);
+    EXPECT_TRUE(std::all_of(ingredients.begin(), ingredients.end(), [&](int id) { return id == tuna->Id(); }));
 
     const Chest one = onlyOne.Produce();
     EXPECT_NE(one.Gold > 0, one.Gems > 0) << "exactly one category pays";
@@ -64,10 +68,10 @@ TEST_F(ChestsTest, RandomIngredientsNeedACatchAndHatsOnlyOwnableMoneyHats) {
   chest._hatsAmount = {3, 4};
   chest._importantHats = {2};
   game::SkinsSystem::UnlockHat(1);
-  EXPECT_TRUE(chest.Produce().Ingredients.empty()) << "nothing caught yet";
+  EXPECT_TRUE(game::ChestIngredients(chest.Produce()).empty()) << "nothing caught yet";
   const Chest rolled = chest.Produce();
   // Money hats are 1..4: 1 is owned and 2 is the important one, so 3 and 4 remain.
-  std::vector<int> hats = rolled.Hats;
+  std::vector<int> hats = game::ChestHats(rolled);
   std::sort(hats.begin(), hats.end());
   EXPECT_EQ(hats, (std::vector<int>{2, 3, 4}));
 }
@@ -111,7 +115,7 @@ TEST_F(ChestsTest, QueuesSurviveARestartAndStayWithoutAScreen) {
   ASSERT_EQ(QueuedChests(), 1u);
   EXPECT_EQ((*game::PlayerData::Instance->Chests)[0].Gold, 50);
   ASSERT_EQ(game::PlayerData::Instance->HatChests->size(), 1u);
-  EXPECT_EQ((*game::PlayerData::Instance->HatChests)[0].Hats, (std::vector<std::int32_t>{5}));
+  EXPECT_EQ(game::ChestHats((*game::PlayerData::Instance->HatChests)[0]), (std::vector<std::int32_t>{5}));
 }
 
 TEST_F(ChestsTest, AScreenTakesTheChestOffTheQueueWhenShownAndPaysWhenOpened) {
@@ -134,6 +138,43 @@ TEST_F(ChestsTest, AScreenTakesTheChestOffTheQueueWhenShownAndPaysWhenOpened) {
   screen.CloseButtonCallback();
   EXPECT_FALSE(screen.IsShown());
   EXPECT_EQ(Gold(), gold + 120);
+}
+
+
+// Answers every offer with the same result.
+class FixedVideo : public game::IRewardedVideo {
+ public:
+  explicit FixedVideo(game::RewardedVideoResult result) : _result(result) {}
+  void Show(const std::string& placement, std::function<void(game::RewardedVideoResult)> onDone) override {
+    placements.push_back(placement);
+    onDone(_result);
+  }
+  std::vector<std::string> placements;
+
+ private:
+  game::RewardedVideoResult _result;
+};
+
+TEST_F(ChestsTest, AWatchedVideoOpensTheSameChestOnceMoreAndNoVideoCloses) {
+  engine::GameObject& object = engine::CreateGameObject("Chests");
+  auto& screen = object.AddComponent<game::ChestsManager>();
+  FixedVideo watched(game::RewardedVideoResult::Watched);
+  screen._rewardedVideo = &watched;
+  const std::int32_t gold = Gold();
+  game::ChestsManager::EnqueueChest(Chest(ChestType::Rare, 50, 0));
+  game::ChestsManager::OpenQueueChests();
+  screen.Open();
+  screen.ShowVideo();
+  EXPECT_EQ(watched.placements, (std::vector<std::string>{"ExtraChestReward"}));
+  ASSERT_TRUE(screen.IsShown());
+  screen.Open();
+  EXPECT_EQ(Gold(), gold + 100);
+
+  FixedVideo none(game::RewardedVideoResult::NotAvailable);
+  screen._rewardedVideo = &none;
+  screen.ShowVideo();
+  EXPECT_FALSE(screen.IsShown());
+  EXPECT_EQ(Gold(), gold + 100);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/json/JsonReader.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "record/PlayerDataJson.h"
 #include "record/PlayerDataSaver.h"
 #include "rewards/DailyRewardRules.h"
 
@@ -17,8 +16,9 @@ class DailyRewardTest : public test::QuestsTest {
  protected:
   static game::DailyRewardData& Record() { return game::PlayerData::Instance->DailyReward; }
   static DateTime Now() { return engine::Time::UtcNow(); }
-  // The record as the preference store holds it now, as a crash would leave it.
+  // The record as the end of this frame commits it, as a crash right after would leave it.
   static game::PlayerData Stored() {
+    game::PlayerDataSaver::Flush();
     game::PlayerData stored;
     engine::FromJson(*engine::PlayerPrefs::Store().FindString(game::PlayerDataSaver::kSaveKey), stored);
     return stored;

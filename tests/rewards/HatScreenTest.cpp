@@ -95,15 +95,17 @@ TEST_F(HatScreenTest, TheGiftAndTheStayEachGrantTheirHatOnce) {
   EXPECT_TRUE(SkinsSystem::GetHatUnlocked(11));
   EXPECT_EQ(game::PlayerData::Instance->HatChests->size(), 1u);
 
-  // Leaving the screen starts the stay over.
-  StepSeconds(1000.0, 0.25);
+  // Long real frames, so that minutes pass in a few steps. Leaving the screen starts
+  // the stay over.
+  engine::Time::SetMaximumDeltaTime(50.0f);
+  StepSeconds(1000.0, 50.0);
   screen.Exit();
   screen.Open();
-  StepSeconds(600.0, 0.25);
+  StepSeconds(600.0, 50.0);
   EXPECT_FALSE(SkinsSystem::GetHatUnlocked(game::HatsAndSkinsView::kStayHat));
-  StepSeconds(901.0, 0.25);
+  StepSeconds(950.0, 50.0);
   EXPECT_TRUE(SkinsSystem::GetHatUnlocked(game::HatsAndSkinsView::kStayHat));
-  StepSeconds(1501.0, 0.25);
+  StepSeconds(1550.0, 50.0);
   EXPECT_EQ(game::PlayerData::Instance->HatChests->size(), 2u);
 }
 

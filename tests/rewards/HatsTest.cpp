@@ -2,6 +2,7 @@
 
 #include "bar/DishCatalogue.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "rewards/ChestLoot.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/QuestHats.h"
 #include "rewards/SkinsSystem.h"
@@ -19,7 +20,10 @@ class HatsTest : public test::QuestsTest {
   static game::AchievementsData& Achievements() { return *game::PlayerData::Instance->AchievementsData; }
   static std::vector<int> HatChestHats() {
     std::vector<int> hats;
-    for (const game::Chest& chest : *game::PlayerData::Instance->HatChests) hats.insert(hats.end(), chest.Hats.begin(), chest.Hats.end());
+    for (const game::Chest& chest : *game::PlayerData::Instance->HatChests) {
+      const auto& ids = game::ChestHats(chest);
+      hats.insert(hats.end(), ids.begin(), ids.end());
+    }
     return hats;
   }
 };
@@ -127,10 +131,10 @@ TEST_F(HatsTest, ThresholdsAndTableOrder) {
   engine::GameObject& object = engine::CreateGameObject("Chests");
   auto& screen = object.AddComponent<game::ChestsManager>();
   game::ChestsManager::OpenHatQueueChests();
-  EXPECT_EQ(screen.CurrentChest()->Hats, (std::vector<std::int32_t>{49}));
+  EXPECT_EQ(game::ChestHats(*screen.CurrentChest()), (std::vector<std::int32_t>{49}));
   screen.Open();
   screen.CloseButtonCallback();
-  EXPECT_EQ(screen.CurrentChest()->Hats, (std::vector<std::int32_t>{5}));
+  EXPECT_EQ(game::ChestHats(*screen.CurrentChest()), (std::vector<std::int32_t>{5}));
 }
 
 }  // namespace

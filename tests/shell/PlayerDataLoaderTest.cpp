@@ -8,7 +8,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/CatalogueFixture.h"
 #include "record/PlayerData.h"
-#include "record/PlayerDataJson.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "record/PlayerData.h"
 #include "shell/PlayerDataLoadError.h"
 #include "shell/PlayerDataLoading.h"
 #include "record/PlayerDataSaver.h"
@@ -35,6 +37,7 @@ class PlayerDataLoaderTest : public test::RuntimeTest {
   PlayerData& Data() { return *PlayerData::Instance; }
   std::string SavedText() {
     EXPECT_TRUE(game::PlayerDataSaver::Save());
+    EXPECT_TRUE(game::PlayerDataSaver::Flush());
     return PlayerPrefs::GetString("PlayerDataSave");
   }
 
@@ -183,6 +186,16 @@ TEST_F(PlayerDataLoaderTest, MergesTheFoodCatalogueIntoTheStoredRecords) {
   const auto& needsFish = dishes.at("dish_2");
   EXPECT_FALSE(needsFish.Discovered) << "fish 0 was never caught";
   EXPECT_TRUE(needsFish.Unlocked);
+}
+
+// The dishes are merged after the ingredients, on their floored records: a stored
+// negative total is no unit received.
+TEST_F(PlayerDataLoaderTest, NewDishRecordsAreDiscoveredOnTheMergedIngredientRecords) {
+  const std::pair<const char*, bool> cases[] = {{"-2", false}, {"0", false}, {"1", true}};
+  for (const auto& [total, discovered] : cases) {
+    Load(std::string(R"({"fish_data":{"ingredient_0":{"amount":0,"total_amount":)") + total + "}}}");
+    EXPECT_EQ(Data().DishData->at("dish_1").Discovered, discovered) << "total " << total;
+  }
 }
 
 TEST_F(PlayerDataLoaderTest, QuestListsGrowWithTheCatalogueAndKeepStoredStatuses) {

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/media/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDirectory.h"
+#include "engine/prefs/SaveLock.h"
 #include "engine/ui/Text.h"
 #include "ui/LabelLocalization.h"
 
@@ -67,7 +69,8 @@ void GameDriver::Start() {
 
 void GameDriver::Stop() {
   if (!_runtime) return;
-  engine::PlayerPrefs::Save();
+  // Quitting writes what the last frames saved.
+  _runtime->FlushNow();
   _player.reset();
   _runtime.reset();
   _game.reset();
@@ -79,7 +82,9 @@ void GameDriver::WriteSaves(const std::function<void()>& writes) {
   Stop();
   engine::Runtime runtime;
   engine::Log::SetStandardError(false);
-  engine::PlayerPrefs::Open(_saveDir);
+  engine::SaveDirectory::Create(_saveDir);
+  const engine::SaveLock lock(_saveDir);
+  engine::PlayerPrefs::Open(lock);
   writes();
   const bool saved = engine::PlayerPrefs::Save();
   engine::PlayerPrefs::UseInMemory();

@@ -67,6 +67,8 @@ TEST_F(SettingsLoadTest, LoadGraphicsScalesByThePresetAndSavesTheRecord) {
     PlayerData::Instance->GraphicsPreset = preset;
     SettingsApp::LoadGraphics();
     EXPECT_FLOAT_EQ(engine::QualitySettings::renderScale(), scale) << "preset " << preset;
+    ASSERT_TRUE(PlayerDataSaver::Pending()) << "saved";
+    PlayerDataSaver::Flush();  // the frame ends
     EXPECT_NE(PlayerPrefs::GetString(PlayerDataSaver::kSaveKey).find("\"graphics_preset\":" + std::to_string(preset)),
               std::string::npos);
   }
@@ -145,6 +147,7 @@ TEST_F(SettingsScreenTest, FrameRateGraphicsAndCounterControls) {
   app._graphicsList->SetValue(2);
   EXPECT_FLOAT_EQ(engine::QualitySettings::renderScale(), 0.7f);
   EXPECT_EQ(PlayerData::Instance->GraphicsPreset, 2);
+  PlayerDataSaver::Flush();  // the frame ends
   EXPECT_NE(PlayerPrefs::GetString(PlayerDataSaver::kSaveKey).find("\"graphics_preset\":2"), std::string::npos);
 
   app._fpsCounterToggle->SetIsOn(false);

@@ -19,20 +19,26 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parser keeps only the last of two equal member names. In designer data that is
-// nearly always a copy-paste slip (two translations for one key), so it is an error.
-class DuplicateMemberGuard {
- public:
-  explicit DuplicateMemberGuard(const std::string& file) : _file(file) {}
+// Every designer file is far shallower; the limit keeps a hostile file from exhausting
+// the stack of the recursive walks over the parsed tree (CheckRead, the loaders).
+constexpr std::size_t kMaxDepth = 256;
 
-  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+// Follows the parse to know where it is: rejects a repeated member name (the parser
+// keeps only the last of two, which in designer data is nearly always a copy-paste slip,
+// such as two translations for one key) and nesting beyond kMaxDepth, and tells where
+// a number the parser refuses stands.
+class ParsePosition {
+ public:
+  explicit ParsePosition(const std::string& file) : _file(file) {}
+
+  bool OnEvent(Json::parse_event_t event, Json& parsed) {
     using Event = Json::parse_event_t;
     switch (event) {
       case Event::object_start:
-        _frames.push_back(Frame{false, 0, {}, {}});
-        break;
       case Event::array_start:
-        _frames.push_back(Frame{true, 0, {}, {}});
+        // Names the container that goes one level too deep.
+        if (_frames.size() == kMaxDepth) throw DataError(_file, CurrentPath(), "nested too deep");
+        _frames.push_back(Frame{event == Event::array_start, 0, {}, {}});
         break;
       case Event::key: {
         Frame& frame = _frames.back();
@@ -54,6 +60,15 @@ class DuplicateMemberGuard {
     return true;
   }
 
+  /// The JSON pointer of the value being read.
+  std::string CurrentPath() const {
+    std::string path;
+    for (const Frame& frame : _frames) {
+      path += frame.isArray ? "/" + std::to_string(frame.index) : JsonPointerMember("", frame.key);
+    }
+    return path;
+  }
+
  private:
   struct Frame {
     bool isArray;
@@ -64,14 +79,6 @@ class DuplicateMemberGuard {
 
   void NextElement() {
     if (!_frames.empty() && _frames.back().isArray) ++_frames.back().index;
-  }
-
-  std::string CurrentPath() const {
-    std::string path;
-    for (const Frame& frame : _frames) {
-      path += frame.isArray ? "/" + std::to_string(frame.index) : JsonPointerMember("", frame.key);
-    }
-    return path;
   }
 
   const std::string& _file;
@@ -98,10 +105,16 @@ std::string ParseProblem(const nlohmann::json::parse_error& error, std::string_v
 
 DataDocument::DataDocument(std::string file, std::string_view text)
     : _file(std::move(file)), _json(std::make_unique<Json>()) {
+  ParsePosition position(_file);
   try {
-    *_json = Json::parse(text.begin(), text.end(), DuplicateMemberGuard(_file));
+    *_json = Json::parse(text.begin(), text.end(), [&position](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+      return position.OnEvent(event, parsed);
+    });
   } catch (const nlohmann::json::parse_error& error) {
     throw DataError(_file, "", ParseProblem(error, text));
+  } catch (const nlohmann::json::out_of_range&) {
+    // The only range error of a parse: a number beyond a double, such as 1e400.
+    throw DataError(_file, position.CurrentPath(), "number out of range");
   }
 }
 

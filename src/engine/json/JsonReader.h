@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/json/JsonValue.h"
 
 #include <charconv>
@@ -15,11 +16,10 @@
 
 namespace engine {
 
-/// A record type with `void ReadJson(const JsonValue& object, T&)` found by
-/// argument-dependent lookup; it reads the members it declares (Read calls) into a
-/// zero-valued record.
+/// Reads the member `name` of `object` into `field` when it is there; leaves `field`
+/// as it is when it is absent.
 template <class T>
-concept JsonReadableRecord = requires(const JsonValue& object, T& record) { ReadJson(object, record); };
+void Read(const JsonValue& object, std::string_view name, T& field);
 
 // The reading rules of the player record: a member that is absent keeps the zero value;
 // members nobody asks for are ignored; null reads as std::nullopt for an optional and as
@@ -42,12 +42,13 @@ void ReadValue(const JsonValue& value, E& out) {
   out = static_cast<E>(number);
 }
 
-template <JsonReadableRecord T>
+/// A record reads the members its list declares into a zero-valued record.
+template <JsonRecord T>
 void ReadValue(const JsonValue& value, T& out) {
   T record{};
   if (!value.IsNull()) {
     if (!value.IsObject()) value.Fail("expected an object");
-    ReadJson(value, record);
+    T::Members(record, [&value](std::string_view name, auto& field, const auto&...) { Read(value, name, field); });
   }
   out = std::move(record);
 }
@@ -100,8 +101,6 @@ void ReadValue(const JsonValue& value, std::map<K, V, C, A>& out) {
   }
 }
 
-/// Reads the member `name` of `object` into `field` when it is there; leaves `field`
-/// as it is when it is absent.
 template <class T>
 void Read(const JsonValue& object, std::string_view name, T& field) {
   if (const std::optional<JsonValue> member = object.Member(name)) ReadValue(*member, field);
@@ -113,7 +112,7 @@ void Read(const JsonValue& object, std::string_view name, T& field) {
 void ParseJson(std::string_view text, const std::function<void(const JsonValue& root)>& read);
 
 /// Reads a record from a text whose root must be an object.
-template <JsonReadableRecord T>
+template <JsonRecord T>
 void FromJson(std::string_view text, T& record) {
   ParseJson(text, [&record](const JsonValue& root) {
     if (!root.IsObject()) root.Fail("expected an object");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/json/JsonRecord.h"
 
 #include <cstdint>
 #include <map>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace engine {
-
-class JsonWriter;
-
-/// A record type with `void WriteJson(JsonWriter&, const T&)` found by argument-dependent
-/// lookup; the function writes the members (Member calls), the writer adds the braces.
-template <class T>
-concept JsonWritableRecord = requires(JsonWriter& writer, const T& record) { WriteJson(writer, record); };
 
 /// Writes the player-record form of JSON straight from the structs, without a tree:
 /// no indentation; members in the order written; null for an empty std::optional;
@@ -83,10 +77,11 @@ class JsonWriter {
     }
     EndObject();
   }
-  template <JsonWritableRecord T>
+  template <JsonRecord T>
   void Write(const T& record) {
     StartObject();
-    WriteJson(*this, record);
+    JsonWriter& writer = *this;
+    T::Members(record, [&writer](std::string_view name, const auto& field, const auto&...) { writer.Member(name, field); });
     EndObject();
   }
 
@@ -110,7 +105,7 @@ class JsonWriter {
 };
 
 /// The record's JSON text.
-template <JsonWritableRecord T>
+template <JsonRecord T>
 std::string ToJson(const T& record) {
   JsonWriter writer;
   writer.Write(record);

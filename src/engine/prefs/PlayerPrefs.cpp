@@ -4,17 +4,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Backups.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/prefs/SaveDirectory.h"
 #include "engine/prefs/SaveLock.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 namespace {
 
 struct State {
-  // Declared so that destruction closes the database before the lock is released.
-  SaveLock lock;
   Backups backups;
   std::unique_ptr<PrefsStore> store = std::make_unique<PrefsStore>();
   // Commits never checkpoint (that would stall a frame); scene loads do.
@@ -47,10 +45,7 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
 bool PlayerPrefs::Save() { return Store().Flush(); }
-bool PlayerPrefs::LastSaveFailed() { return Store().LastFlushFailed(); }
-std::optional<std::string> PlayerPrefs::LastSaveError() { return Store().LastFlushError(); }
 void PlayerPrefs::Checkpoint() { Store().Checkpoint(); }
-std::optional<std::string> PlayerPrefs::OpenProblem() { return Store().OpenProblem(); }
 
 void PlayerPrefs::UseInMemory() {
   // The old state goes first so its lock is free before anything else happens.
@@ -58,12 +53,11 @@ void PlayerPrefs::UseInMemory() {
   Current() = std::make_unique<State>();
 }
 
-void PlayerPrefs::Open(const std::filesystem::path& saveDirectory) {
-  // Reopening the same directory must not trip over our own lock.
+void PlayerPrefs::Open(const SaveLock& lock) {
+  if (!lock.Held()) throw std::logic_error("PlayerPrefs::Open needs the save folder's lock");
+  const std::filesystem::path& saveDirectory = lock.Directory();
   UseInMemory();
-  SaveDirectory::Create(saveDirectory);
   auto state = std::make_unique<State>();
-  state->lock = SaveLock(saveDirectory);
   state->backups = Backups(saveDirectory / "backups");
   state->store = std::make_unique<PrefsStore>(saveDirectory / "prefs.sqlite", state->backups);
   state->checkpointOnSceneLoad = SceneManager::sceneLoaded.Subscribe([](Scene&) { Checkpoint(); });

@@ -10,6 +10,7 @@ namespace engine {
 
 class Backups;
 class PrefsStore;
+class SaveLock;
 
 /// The game's preference store (static facade over one PrefsStore). Each new Runtime
 /// starts with a fresh in-memory store; the game calls Open() at boot for the real one.
@@ -26,25 +27,21 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
 
   /// Writes every change since the last successful save in one transaction (see
-  /// PrefsStore::Flush); false when it failed and the changes wait for the next save.
+  /// PrefsStore::Flush); false when it failed and the changes wait for the next save
+  /// (SaveStatus::SavesFailing tells the screens).
   static bool Save();
-  /// True while the latest save failed: the interface shows that progress is not stored.
-  static bool LastSaveFailed();
-  static std::optional<std::string> LastSaveError();
   /// Moves the journal into the database file; the scene loader calls it at every load.
   static void Checkpoint();
 
   /// Replaces the store by an empty in-memory one with in-memory backups (tests).
   static void UseInMemory();
-  /// Replaces the store by the game's one in `saveDirectory` (created owner-only if
-  /// missing; on failure the in-memory store is left): takes
-  /// the directory's lock, then opens "prefs.sqlite". Throws SaveDirectoryLockedError
-  /// when another copy of the game holds the directory, PrefsError or
-  /// std::filesystem::filesystem_error when the store cannot be made at all. A damaged
-  /// file is moved to backups/ and reported by OpenProblem().
-  static void Open(const std::filesystem::path& saveDirectory);
-  /// Set when Open() had to start a fresh store: the text to show the player.
-  static std::optional<std::string> OpenProblem();
+  /// Replaces the store by the game's one in `lock`'s directory, "prefs.sqlite". The
+  /// caller holds the lock for as long as the game runs, whatever happens to the store
+  /// (tests and developer scenes swap it for an in-memory one). Throws PrefsError when
+  /// the file cannot be opened for a reason other than damage, leaving every file in
+  /// place and the in-memory store in use; std::logic_error without a held lock. A
+  /// damaged file is moved to backups/ and reported by SaveStatus::StoreMovedAside().
+  static void Open(const SaveLock& lock);
 
   /// Where copies of unreadable saves go (backups/ of the save directory, or memory).
   static Backups& SaveBackups();

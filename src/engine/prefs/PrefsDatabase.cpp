@@ -33,15 +33,28 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) : _path(path.str
     Execute("PRAGMA wal_autocheckpoint=0");
     Execute(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimitBytes).c_str());
 
-    sqlite3_stmt* check = Prepare("PRAGMA quick_check");
+    // The full check: the quick one misses keys out of order, with which a write lands
+    // beside the old row instead of replacing it (found by fuzzing the file).
+    sqlite3_stmt* check = Prepare("PRAGMA integrity_check");
     const int stepCode = sqlite3_step(check);
     const auto* firstLine = stepCode == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
     const std::string report = firstLine ? firstLine : "";
     sqlite3_finalize(check);
     if (stepCode != SQLITE_ROW) Fail("check", stepCode);
-    if (report != "ok") throw PrefsError(fmt::format("{}: the database is damaged ({})", _path, report));
+    if (report != "ok") throw PrefsError(fmt::format("{}: the database is damaged ({})", _path, report), true);
 
     Execute(kSchema);
+    sqlite3_stmt* pageSize = Prepare("PRAGMA page_size");
+    if (sqlite3_step(pageSize) == SQLITE_ROW) _pageSize = sqlite3_column_int64(pageSize, 0);
+    sqlite3_finalize(pageSize);
+    // SQLite reports the journal's length after every commit.
+    sqlite3_wal_hook(
+        _db,
+        [](void* self, sqlite3*, const char*, int pages) {
+          static_cast<PrefsDatabase*>(self)->_journalPages = pages;
+          return SQLITE_OK;
+        },
+        this);
     _begin = Prepare("BEGIN IMMEDIATE");
     _commit = Prepare("COMMIT");
     _rollback = Prepare("ROLLBACK");
@@ -141,7 +154,12 @@ void PrefsDatabase::Checkpoint() {
   int logFrames = 0;
   int checkpointed = 0;
   const int code = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &checkpointed);
-  if (code != SQLITE_OK) Log::Error("prefs: checkpoint of {} failed: {}", _path, sqlite3_errmsg(_db));
+  if (code != SQLITE_OK) {
+    Log::Error("prefs: checkpoint of {} failed: {}", _path, sqlite3_errmsg(_db));
+    return;
+  }
+  // The next commit starts the journal over.
+  if (checkpointed == logFrames) _journalPages = 0;
 }
 
 void PrefsDatabase::Execute(const char* sql) {
@@ -165,13 +183,19 @@ void PrefsDatabase::Step(sqlite3_stmt* statement, const char* what) {
     return;
   }
   const std::string message = sqlite3_errmsg(_db);
+  const int extended = sqlite3_extended_errcode(_db);
   sqlite3_reset(statement);
-  throw PrefsError(fmt::format("{}: {} failed: {} (code {})", _path, what, message, code));
+  throw PrefsError(fmt::format("{}: {} failed: {} (code {})", _path, what, message, extended), IsDamage(extended));
 }
 
 void PrefsDatabase::Fail(const char* what, int code) {
   const char* message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
-  throw PrefsError(fmt::format("{}: {} failed: {} (code {})", _path, what, message, code));
+  throw PrefsError(fmt::format("{}: {} failed: {} (code {})", _path, what, message, code), IsDamage(code));
+}
+
+bool PrefsDatabase::IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ class PrefsDatabase {
   };
 
   /// Opens or creates the file and checks it; throws PrefsError when it cannot be opened
-  /// or is not a sound preference database.
+  /// or is not a sound preference database (PrefsError::Damaged() tells which).
   explicit PrefsDatabase(const std::filesystem::path& path);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
@@ -42,12 +42,16 @@ class PrefsDatabase {
   void Commit(std::span<const Change> changes);
   /// Copies the journal into the database file; logs (does not throw) on failure.
   void Checkpoint();
+  /// Bytes of committed pages in the journal not yet copied by a checkpoint.
+  std::int64_t JournalBytes() const { return static_cast<std::int64_t>(_journalPages) * _pageSize; }
 
  private:
   void Execute(const char* sql);
   sqlite3_stmt* Prepare(const char* sql);
   void Step(sqlite3_stmt* statement, const char* what);
   [[noreturn]] void Fail(const char* what, int code);
+  /// SQLite's codes for a broken file, as opposed to a passing condition.
+  static bool IsDamage(int code);
   void Close();
 
   sqlite3* _db = nullptr;
@@ -57,6 +61,8 @@ class PrefsDatabase {
   sqlite3_stmt* _upsert = nullptr;
   sqlite3_stmt* _delete = nullptr;
   std::string _path;
+  int _journalPages = 0;
+  std::int64_t _pageSize = 4096;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ PrefsStore::PrefsStore(const std::filesystem::path& path, Backups& backups) {
     for (auto& [key, value] : _database->ReadAll()) _values.insert_or_assign(std::move(key), std::move(value));
     return;
   } catch (const PrefsError& error) {
+    // A passing condition must not cost the player the save: stop, touch nothing.
+    if (!error.Damaged()) throw;
     _database.reset();
     _values.clear();
     const std::string stamp = Backups::NowStamp();
@@ -31,14 +33,18 @@ PrefsStore::PrefsStore(const std::filesystem::path& path, Backups& backups) {
       const std::string moved = backups.MoveIn(part, stamp);
       if (movedTo.empty()) movedTo = moved;
     }
-    _openProblem = fmt::format("The saved game could not be read ({}). It was moved to {} and a new save was started.",
-                               error.what(), movedTo.empty() ? std::string("(nothing to move)") : movedTo);
-    Log::Error("prefs: {}", *_openProblem);
+    _openProblem = OpenProblem{error.what(), movedTo};
+    Log::Error("prefs: {}", _openProblem->Message());
   }
   _database = std::make_unique<PrefsDatabase>(path);
 }
 
 PrefsStore::~PrefsStore() = default;
+
+std::string PrefsStore::OpenProblem::Message() const {
+  return fmt::format("The saved game could not be read ({}). It was moved to {} and a new save was started.", reason,
+                     backupPath.empty() ? std::string("(nothing to move)") : backupPath);
+}
 
 template <class T>
 const T* PrefsStore::Find(std::string_view key) const {
@@ -107,6 +113,7 @@ bool PrefsStore::Flush() {
   }
   _dirty.clear();
   _lastFlushError.reset();
+  if (_database->JournalBytes() > kCheckpointJournalBytes) _database->Checkpoint();
   return true;
 }
 

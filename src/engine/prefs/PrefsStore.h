@@ -22,11 +22,26 @@ class Backups;
 /// the game comes from.
 class PrefsStore {
  public:
+  /// What opening did when it found the file damaged.
+  struct OpenProblem {
+    /// SQLite's description of the damage.
+    std::string reason;
+    /// Where the damaged file went; empty when there was nothing to move.
+    std::string backupPath;
+    /// The whole story, for the log and the player.
+    std::string Message() const;
+  };
+  /// A flush that leaves more than this in the journal checkpoints, so a long session
+  /// between scene loads does not grow the journal without bound.
+  static constexpr std::int64_t kCheckpointJournalBytes = 8 * 1024 * 1024;
+
   /// An in-memory store, for tests.
   PrefsStore();
-  /// The store over the database file `path`. A file that cannot be opened or is
-  /// damaged is moved into `backups` and a fresh store is started; OpenProblem() then
-  /// tells what happened. Throws PrefsError when even a fresh database cannot be made.
+  /// The store over the database file `path`. Only a damaged file (PrefsError::Damaged)
+  /// is moved into `backups`, with its journal, and a fresh store started; OpenProblem()
+  /// then tells what happened. Any other failure to open (full disk, I/O, locked,
+  /// permissions) throws PrefsError and leaves every file where it is, as does a
+  /// failure to make the fresh database.
   PrefsStore(const std::filesystem::path& path, Backups& backups);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -46,7 +61,8 @@ class PrefsStore {
   /// Writes every key changed or deleted since the last successful flush, atomically.
   /// On failure nothing is lost: the file keeps its previous values, memory keeps the
   /// new ones, the error is logged and LastFlushFailed() turns true until a later
-  /// flush succeeds (each flush retries every pending change). Returns success.
+  /// flush succeeds (each flush retries every pending change). Returns success. A flush
+  /// that leaves the journal beyond kCheckpointJournalBytes checkpoints.
   bool Flush();
   bool LastFlushFailed() const { return _lastFlushError.has_value(); }
   /// The error of the last flush when it failed.
@@ -58,9 +74,8 @@ class PrefsStore {
   /// pause is harmless (scene loads), never after every commit.
   void Checkpoint();
 
-  /// Set when opening found an unreadable or damaged file and started afresh: a text
-  /// the boot can show the player.
-  const std::optional<std::string>& OpenProblem() const { return _openProblem; }
+  /// Set when opening found a damaged file, moved it aside and started afresh.
+  const std::optional<OpenProblem>& OpenProblemFound() const { return _openProblem; }
 
  private:
   void Set(std::string_view key, PrefsValue value);
@@ -71,7 +86,7 @@ class PrefsStore {
   std::set<std::string, std::less<>> _dirty;
   std::unique_ptr<PrefsDatabase> _database;
   std::optional<std::string> _lastFlushError;
-  std::optional<std::string> _openProblem;
+  std::optional<OpenProblem> _openProblem;
 };
 
 }  // namespace engine

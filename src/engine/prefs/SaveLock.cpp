@@ -12,9 +12,10 @@
 namespace engine {
 
 SaveLock::SaveLock(const std::filesystem::path& saveDirectory) {
-  const std::filesystem::path path = saveDirectory / "reefbar.lock";
-  _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (_fd < 0) throw std::system_error(errno, std::generic_category(), "cannot open the lock file " + path.string());
+  _fd = ::open(saveDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (_fd < 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot open the save folder " + saveDirectory.string());
+  }
   if (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     Release();
@@ -24,18 +25,21 @@ SaveLock::SaveLock(const std::filesystem::path& saveDirectory) {
                       "start this one with another --save-dir.",
                       saveDirectory.string()));
     }
-    throw std::system_error(error, std::generic_category(), "cannot lock " + path.string());
+    throw std::system_error(error, std::generic_category(), "cannot lock " + saveDirectory.string());
   }
+  _directory = std::filesystem::absolute(saveDirectory).lexically_normal();
 }
 
 SaveLock::~SaveLock() { Release(); }
 
-SaveLock::SaveLock(SaveLock&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+SaveLock::SaveLock(SaveLock&& other) noexcept
+    : _fd(std::exchange(other._fd, -1)), _directory(std::exchange(other._directory, {})) {}
 
 SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
   if (this != &other) {
     Release();
     _fd = std::exchange(other._fd, -1);
+    _directory = std::exchange(other._directory, {});
   }
   return *this;
 }
@@ -44,6 +48,7 @@ void SaveLock::Release() {
   // Closing the descriptor drops the flock.
   if (_fd >= 0) ::close(_fd);
   _fd = -1;
+  _directory.clear();
 }
 
 }  // namespace engine

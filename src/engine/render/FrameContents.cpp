@@ -7,6 +7,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/Volume.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -26,15 +27,20 @@ FrameContents::Kind FrameContents::KindOf(Component& component) {
     kind = Kind::Text;
   else if (dynamic_cast<Volume*>(&component))
     kind = Kind::Volume;
+  else if (dynamic_cast<Canvas*>(&component))
+    kind = Kind::Canvas;
   _kinds.emplace(type, kind);
   return kind;
 }
 
-void FrameContents::Walk(const GameObject& object) {
+void FrameContents::Walk(const GameObject& object, bool underCanvas) {
   if (!object.activeInHierarchy()) return;
-  for (Component* component : object.Components()) {
+  const std::vector<Component*> components = object.Components();
+  for (Component* component : components) underCanvas = underCanvas || KindOf(*component) == Kind::Canvas;
+  for (Component* component : components) {
     switch (KindOf(*component)) {
       case Kind::Other:
+      case Kind::Canvas:
         break;
       case Kind::Sprite:
         _sprites.push_back(static_cast<SpriteRenderer*>(component));
@@ -47,8 +53,7 @@ void FrameContents::Walk(const GameObject& object) {
         break;
       case Kind::Text: {
         auto* text = static_cast<Text*>(component);
-        const auto* rect = dynamic_cast<const RectTransform*>(&text->transform());
-        if (rect && !rect->rootCanvas()) _texts.push_back(text);
+        if (!underCanvas && dynamic_cast<const RectTransform*>(&text->transform())) _texts.push_back(text);
         break;
       }
       case Kind::Volume:
@@ -57,7 +62,7 @@ void FrameContents::Walk(const GameObject& object) {
     }
   }
   for (const auto& child : object.children())
-    if (child->IsAlive()) Walk(*child);
+    if (child->IsAlive()) Walk(*child, underCanvas);
 }
 
 void FrameContents::Scan() {
@@ -67,7 +72,7 @@ void FrameContents::Scan() {
   _texts.clear();
   _volumes.clear();
   for (Scene* scene : Runtime::Current().LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) Walk(*root);
+    for (GameObject* root : scene->GetRootGameObjects()) Walk(*root, false);
 }
 
 }  // namespace engine

@@ -25,14 +25,15 @@ class FrameContents {
   const std::vector<SpriteRenderer*>& sprites() const { return _sprites; }
   const std::vector<LineRenderer*>& lines() const { return _lines; }
   const std::vector<ParticleSystem*>& particles() const { return _particles; }
-  /// Texts outside every canvas (world-space texts).
+  /// Texts with no canvas on their object or above it (world-space texts).
   const std::vector<Text*>& texts() const { return _texts; }
   const std::vector<Volume*>& volumes() const { return _volumes; }
 
  private:
-  enum class Kind { Other, Sprite, Line, Particles, Text, Volume };
+  enum class Kind { Other, Sprite, Line, Particles, Text, Volume, Canvas };
   Kind KindOf(Component& component);
-  void Walk(const GameObject& object);
+  /// `underCanvas`: an ancestor holds a canvas (its texts are the UI's).
+  void Walk(const GameObject& object, bool underCanvas);
 
   // A component's kind depends only on its dynamic type; dynamic_cast compares type
   // names, far too slow to repeat for every component of every frame.

@@ -140,6 +140,30 @@ TEST(DataDocumentTest, ParseErrorsGiveLineAndColumn) {
               StartsWith("data/t.json: parse error at line 1, column "));
 }
 
+// Hostile files: a stack-deep nesting and a number no double holds are located errors.
+TEST(DataDocumentTest, RejectsDeepNestingAndHugeNumbersWithTheirPath) {
+  const std::string deep = "{\"a\": " + std::string(70000, '[') + std::string(70000, ']') + "}";
+  const std::string limit = "{\"a\": " + std::string(255, '[') + std::string(255, ']') + "}";
+  const std::string over = "{\"a\": " + std::string(256, '[') + std::string(256, ']') + "}";
+  std::string overPath = "/a";
+  for (int i = 0; i < 255; ++i) overPath += "/0";
+  struct Case {
+    std::string json;
+    std::string message;
+  };
+  const Case cases[] = {
+      {deep, "data/t.json: " + overPath + ": nested too deep"},
+      {limit, "loaded"},
+      {over, "data/t.json: " + overPath + ": nested too deep"},
+      {R"({"speed": 1e400})", "data/t.json: /speed: number out of range"},
+      {R"({"fish": [{"id": 1}, {"weight": -1e400}]})", "data/t.json: /fish/1/weight: number out of range"},
+      {R"({"curve": [0.5, 1e400]})", "data/t.json: /curve/1: number out of range"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(datatest::ErrorOf([&] { datatest::Doc("data/t.json", c.json); }), c.message) << c.json.substr(0, 40);
+  }
+}
+
 TEST(DataDocumentTest, MissingFileNamesTheFile) {
   EXPECT_EQ(datatest::ErrorOf([] { engine::DataDocument::FromFile("/nonexistent/dir/fish.json", "data/fish.json"); }),
             "data/fish.json: cannot be read (No such file or directory)");

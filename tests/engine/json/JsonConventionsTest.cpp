@@ -18,6 +18,12 @@ enum class Colour : std::int32_t { Red = 0, Green = 1, Blue = 2 };
 struct Inner {
   std::int32_t count = 0;
   std::optional<std::string> label;
+
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("count", self.count);
+    member("label", self.label);
+  }
 };
 
 struct Outer {
@@ -31,40 +37,21 @@ struct Outer {
   std::map<std::string, Inner> byName;
   std::optional<std::map<std::int32_t, std::int32_t>> byId;
   std::optional<Inner> inner;
-};
 
-void WriteJson(engine::JsonWriter& writer, const Inner& value) {
-  writer.Member("count", value.count);
-  writer.Member("label", value.label);
-}
-void ReadJson(const engine::JsonValue& object, Inner& value) {
-  engine::Read(object, "count", value.count);
-  engine::Read(object, "label", value.label);
-}
-void WriteJson(engine::JsonWriter& writer, const Outer& value) {
-  writer.Member("flag", value.flag);
-  writer.Member("number", value.number);
-  writer.Member("ratio", value.ratio);
-  writer.Member("text", value.text);
-  writer.Member("colour", value.colour);
-  writer.Member("when", value.when);
-  writer.Member("list", value.list);
-  writer.Member("by_name", value.byName);
-  writer.Member("by_id", value.byId);
-  writer.Member("inner", value.inner);
-}
-void ReadJson(const engine::JsonValue& object, Outer& value) {
-  engine::Read(object, "flag", value.flag);
-  engine::Read(object, "number", value.number);
-  engine::Read(object, "ratio", value.ratio);
-  engine::Read(object, "text", value.text);
-  engine::Read(object, "colour", value.colour);
-  engine::Read(object, "when", value.when);
-  engine::Read(object, "list", value.list);
-  engine::Read(object, "by_name", value.byName);
-  engine::Read(object, "by_id", value.byId);
-  engine::Read(object, "inner", value.inner);
-}
+  template <class Self, class Visit>
+  static void Members(Self& self, Visit&& member) {
+    member("flag", self.flag);
+    member("number", self.number);
+    member("ratio", self.ratio);
+    member("text", self.text);
+    member("colour", self.colour);
+    member("when", self.when);
+    member("list", self.list);
+    member("by_name", self.byName);
+    member("by_id", self.byId);
+    member("inner", self.inner);
+  }
+};
 
 }  // namespace sample
 

@@ -4,11 +4,17 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SaveDirectory.h"
 #include "engine/prefs/SaveLock.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/prefs/TempDirectory.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include <cstdlib>
 
@@ -20,45 +26,67 @@ using PlayerPrefsTest = test::RuntimeTest;
 
 TEST(PlayerPrefsRuntimeTest, EachRuntimeStartsWithAnEmptyInMemoryStore) {
   test::TempDirectory dir;
+  engine::SaveLock lock(dir.path());
   {
     test::TestRuntime first;
-    PlayerPrefs::Open(dir.path());
+    PlayerPrefs::Open(lock);
     PlayerPrefs::SetInt("Language", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
   }
   test::TestRuntime next;
   EXPECT_FALSE(PlayerPrefs::HasKey("Language"));
   EXPECT_FALSE(PlayerPrefs::SaveBackups().Directory());
-  // The reset also let go of the directory, so the game can open it again.
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(lock);
   EXPECT_EQ(PlayerPrefs::GetInt("Language"), 1);
 }
 
-TEST_F(PlayerPrefsTest, ASecondCopyOfTheGameIsRefusedWithAClearMessage) {
-  test::TempDirectory dir;
-  engine::SaveLock otherCopy(dir.path());
-  try {
-    PlayerPrefs::Open(dir.path());
-    FAIL() << "opened a save directory another copy holds";
-  } catch (const engine::SaveDirectoryLockedError& error) {
-    EXPECT_NE(std::string(error.what()).find("already running"), std::string::npos) << error.what();
-  }
-  // Refused without touching anything: the game keeps a usable (in-memory) store.
-  PlayerPrefs::SetInt("x", 1);
-  EXPECT_TRUE(PlayerPrefs::Save());
-
-  otherCopy = engine::SaveLock();
-  EXPECT_NO_THROW(PlayerPrefs::Open(dir.path()));
+// Runs `body` in a child process and returns its exit code.
+int InChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(PlayerPrefsTest, OpeningADamagedSaveStartsFreshAndTellsTheBoot) {
+int TryLock(const std::filesystem::path& dir) {
+  try {
+    engine::SaveLock lock(dir);
+    return 0;
+  } catch (const engine::SaveDirectoryLockedError& error) {
+    return std::string(error.what()).find("already running") != std::string::npos ? 1 : 3;
+  } catch (...) {
+    return 2;
+  }
+}
+
+TEST_F(PlayerPrefsTest, TheSaveLockKeepsASecondCopyOutUntilReleased) {
   test::TempDirectory dir;
+  std::optional<engine::SaveLock> held(std::in_place, dir.path());
+  EXPECT_EQ(InChild([&] { return TryLock(dir.path()); }), 1) << "another process";
+  EXPECT_EQ(TryLock(dir.path()), 1) << "a second open in this process";
+  // Nothing in the folder can be deleted to break it, and swapping the store keeps it.
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+  PlayerPrefs::Open(*held);
+  PlayerPrefs::UseInMemory();
+  EXPECT_EQ(InChild([&] { return TryLock(dir.path()); }), 1) << "after the folder was emptied and the store swapped";
+  held.reset();
+  EXPECT_EQ(InChild([&] { return TryLock(dir.path()); }), 0);
+  EXPECT_THROW(PlayerPrefs::Open(engine::SaveLock()), std::logic_error);
+}
+
+TEST_F(PlayerPrefsTest, OpeningADamagedSaveStartsFreshAndTellsTheScreens) {
+  test::TempDirectory dir;
+  engine::SaveLock lock(dir.path());
   test::WriteFile(dir / "prefs.sqlite", std::string(4096, '\x7f'));
-  PlayerPrefs::Open(dir.path());
-  ASSERT_TRUE(PlayerPrefs::OpenProblem());
+  EXPECT_FALSE(engine::SaveStatus::Any());
+  PlayerPrefs::Open(lock);
+  const auto moved = engine::SaveStatus::StoreMovedAside();
+  ASSERT_TRUE(moved);
   EXPECT_TRUE(log().Contains("could not be read", engine::LogLevel::Error));
-  EXPECT_EQ(PlayerPrefs::SaveBackups().Directory(), dir / "backups");
-  EXPECT_FALSE(std::filesystem::is_empty(dir / "backups"));
+  EXPECT_EQ(std::filesystem::path(moved->backupPath).parent_path(), dir / "backups");
+  EXPECT_TRUE(std::filesystem::exists(moved->backupPath));
+  EXPECT_FALSE(engine::SaveStatus::SavesFailing());
   PlayerPrefs::SetString("PlayerDataSave", "{}");
   EXPECT_TRUE(PlayerPrefs::Save());
 }

@@ -90,10 +90,15 @@ TEST(PrefsCrashTest, AKilledFlushLeavesTheLastReturnedSaveOrTheNextNeverAMix) {
     while (::read(fds[0], &reported, sizeof reported) == sizeof reported) lastReturned = reported;
     ::close(fds[0]);
 
+    // Killed before its first open got as far as making the file: nothing was stored.
+    if (!std::filesystem::exists(db)) {
+      ASSERT_EQ(lastReturned, committed) << "a returned save left no file";
+      continue;
+    }
     ASSERT_EQ(IntegrityCheck(db), "ok");
     engine::Backups backups(dir / "backups");
     engine::PrefsStore store(db, backups);
-    ASSERT_FALSE(store.OpenProblem()) << *store.OpenProblem();
+    ASSERT_FALSE(store.OpenProblemFound()) << store.OpenProblemFound()->Message();
     const std::int32_t n = store.GetInt("n");
     ASSERT_TRUE(n == lastReturned || n == lastReturned + 1) << "stored " << n << ", last returned " << lastReturned;
     if (n > 0) {

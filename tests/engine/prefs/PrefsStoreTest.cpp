@@ -2,11 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Backups.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsError.h"
+#include "engine/prefs/SaveLock.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/prefs/TempDirectory.h"
 #include "support/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <limits>
@@ -73,7 +81,7 @@ TEST_F(PrefsStoreTest, ValuesSurviveAReopenExactly) {
   // Stored as text, so it must not come back as an integer.
   EXPECT_EQ(store->GetString("looks like a number"), "42");
   EXPECT_FALSE(store->HasKey("never set"));
-  EXPECT_FALSE(store->OpenProblem());
+  EXPECT_FALSE(store->OpenProblemFound());
 }
 
 TEST_F(PrefsStoreTest, DeletedKeysStayDeletedAndUnflushedChangesNeverReachTheFile) {
@@ -160,10 +168,30 @@ TEST_F(PrefsStoreTest, AFailedFlushKeepsEveryValueAndTheNextFlushWritesThem) {
   EXPECT_FALSE(reopened->HasKey("doomed"));
 }
 
+TEST_F(PrefsStoreTest, FailingSavesAreShownUntilTheNextGoodSave) {
+  const engine::SaveLock lock(_dir.path());
+  engine::PlayerPrefs::Open(lock);
+  engine::PlayerPrefs::SetString("record", "small");
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  EXPECT_FALSE(engine::SaveStatus::SavesFailing());
+  engine::PlayerPrefs::SetString("record", std::string(1'000'000, 'x'));
+  {
+    FileSizeLimit full(std::filesystem::file_size(_dir / "prefs.sqlite-wal") + 4096);
+    EXPECT_FALSE(engine::PlayerPrefs::Save());
+  }
+  const auto failing = engine::SaveStatus::SavesFailing();
+  ASSERT_TRUE(failing);
+  EXPECT_FALSE(failing->reason.empty());
+  EXPECT_TRUE(engine::SaveStatus::Any());
+  EXPECT_TRUE(engine::PlayerPrefs::Save());
+  EXPECT_FALSE(engine::SaveStatus::SavesFailing());
+}
+
 TEST_F(PrefsStoreTest, CommitsLeaveTheDatabaseFileAloneUntilACheckpoint) {
   auto store = OpenStore();
-  // Far more than the thousand pages after which SQLite would checkpoint by itself.
-  store->SetString("big", std::string(8'000'000, 'b'));
+  // More than the thousand pages after which SQLite would checkpoint by itself, less
+  // than the store's own limit.
+  store->SetString("big", std::string(6'000'000, 'b'));
   ASSERT_TRUE(store->Flush());
 
   const auto copyOfFileAlone = [this](const char* name) {
@@ -181,9 +209,9 @@ TEST_F(PrefsStoreTest, ADamagedFileIsMovedToBackupsAndAFreshStoreStarts) {
   test::WriteFile(_dir / "prefs.sqlite", garbage);
 
   auto store = OpenStore();
-  ASSERT_TRUE(store->OpenProblem());
+  ASSERT_TRUE(store->OpenProblemFound());
   EXPECT_TRUE(log().Contains("could not be read", engine::LogLevel::Error));
-  EXPECT_NE(store->OpenProblem()->find("backups"), std::string::npos) << *store->OpenProblem();
+  EXPECT_NE(store->OpenProblemFound()->Message().find("backups"), std::string::npos);
   store->SetInt("fresh", 1);
   EXPECT_TRUE(store->Flush());
 
@@ -192,7 +220,87 @@ TEST_F(PrefsStoreTest, ADamagedFileIsMovedToBackupsAndAFreshStoreStarts) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_TRUE(kept[0].filename().string().ends_with("Z-prefs.sqlite")) << kept[0];
   EXPECT_EQ(test::ReadFile(kept[0]), garbage);
+  EXPECT_EQ(store->OpenProblemFound()->backupPath, kept[0].string());
   EXPECT_EQ(OpenStore()->GetInt("fresh"), 1);
+}
+
+// Only damage moves the player's file: a passing failure (here a disk with no room for
+// the journal's files) stops the open and leaves the file for the next boot.
+TEST_F(PrefsStoreTest, AFileThatCannotBeOpenedForNowStaysWhereItIs) {
+  {
+    auto store = OpenStore();
+    store->SetString("PlayerDataSave", "the player's progress");
+    ASSERT_TRUE(store->Flush());
+  }
+  ASSERT_FALSE(std::filesystem::exists(_dir / "prefs.sqlite-shm"));
+  {
+    FileSizeLimit full(0);
+    try {
+      OpenStore();
+      ADD_FAILURE() << "opened a store with no room for its journal";
+    } catch (const engine::PrefsError& error) {
+      EXPECT_FALSE(error.Damaged()) << error.what();
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(_dir / "backups"));
+  auto store = OpenStore();
+  EXPECT_FALSE(store->OpenProblemFound());
+  EXPECT_EQ(store->GetString("PlayerDataSave"), "the player's progress");
+}
+
+TEST_F(PrefsStoreTest, AStoreAnotherProcessKeepsLockedIsNotTreatedAsDamage) {
+  {
+    auto store = OpenStore();
+    store->SetInt("kept", 1);
+    ASSERT_TRUE(store->Flush());
+  }
+  // Another process holding an exclusive lock on the file (the database locks of SQLite
+  // are per process, so a child takes it).
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open((_dir / "prefs.sqlite").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+    char byte = 1;
+    (void)::write(ready[1], &byte, 1);
+    (void)::read(release[0], &byte, 1);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  bool refused = false;
+  try {
+    OpenStore();
+  } catch (const engine::PrefsError& error) {
+    refused = true;
+    EXPECT_FALSE(error.Damaged()) << error.what();
+  }
+  (void)::write(release[1], &byte, 1);
+  ::waitpid(child, nullptr, 0);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(std::filesystem::exists(_dir / "backups"));
+  EXPECT_EQ(OpenStore()->GetInt("kept"), 1);
+}
+
+TEST_F(PrefsStoreTest, AJournalBeyondItsLimitIsCheckpointedByTheFlush) {
+  auto store = OpenStore();
+  const auto fileHasIt = [this](const char* name, const char* key) {
+    std::filesystem::copy_file(_dir / "prefs.sqlite", _dir / name);
+    Backups unused{_dir / "unused"};
+    return PrefsStore(_dir / name, unused).HasKey(key);
+  };
+  const auto half = static_cast<std::size_t>(PrefsStore::kCheckpointJournalBytes / 2);
+  store->SetString("first", std::string(half, 'a'));
+  ASSERT_TRUE(store->Flush());
+  EXPECT_FALSE(fileHasIt("under.sqlite", "first")) << "checkpointed below the limit";
+  store->SetString("second", std::string(half + 100'000, 'b'));
+  ASSERT_TRUE(store->Flush());
+  EXPECT_TRUE(fileHasIt("over.sqlite", "second")) << "the journal passed its limit without a checkpoint";
 }
 
 }  // namespace

@@ -322,6 +322,30 @@ TEST_F(RenderSceneTest, TextDrawsInsideItsRectangle) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(RenderSceneTest, ATextOutsideEveryCanvasIsDrawnInTheWorld) {
+  if (!std::filesystem::exists(engine::FontFiles{}.text)) GTEST_SKIP() << "no text font";
+  AddCamera(true);
+  // A 4 x 1 unit label at world (-2.5, -2.5): 80 x 20 pixels centred at (50, 50).
+  engine::GameObject& object = engine::CreateUIObject("World label", nullptr);
+  auto& rect = static_cast<engine::RectTransform&>(object.transform());
+  rect.SetSizeDelta({4.0f, 1.0f});
+  object.transform().SetPosition({-2.5f, -2.5f, 0.0f});
+  auto& text = object.AddComponent<engine::Text>();
+  text.SetText("REEF");
+  text.fontSize = 0.8f;
+  text.alignment = engine::Alignment::Center;
+  Draw();
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const bool lit = At(x, y).r > 128;
+      (x >= 10 && x < 90 && y >= 40 && y < 60 ? inside : outside) += lit ? 1 : 0;
+    }
+  EXPECT_GT(inside, 30);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(RenderSceneTest, RightToLeftLinesStartAtTheRightAndWrapWords) {
   if (!std::filesystem::exists(engine::FontFiles{}.text)) GTEST_SKIP() << "no text font";
   const std::vector<engine::TextRun> runs{{"שלום עולם first", false, engine::Color::white, 1.0f}};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// How a guest left the bar.
+enum class CustomerLeaveResult { None = 0, Happy = 1, Sad = 2 };
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "e2e/BoatSteps.h"
+#include "bar/AutomaticBarController.h"
+#include "bar/CustomerSpawner.h"
+#include "bar/DishCatalogue.h"
+#include "bar/SushiResultView.h"
+#include "e2e/DiveSteps.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/PauseRequest.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
+#include "shell/InGameTimeManager.h"
+#include "shell/SceneIndexConsts.h"
+#include "support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using game::InGameTimeManager;
+using game::SceneIndexConsts;
+using test::GameDriver;
+
+/// The balance as the record keeps it (the boat shows no wallet yet).
+std::int32_t Gold() {
+  const auto& money = game::PlayerData::Instance->Money;
+  if (!money) return 0;
+  const auto found = money->find("GoldAmount");
+  return found == money->end() ? 0 : found->second;
+}
+
+std::size_t StoredEvenings() {
+  const auto& results = game::PlayerData::Instance->SushiResults;
+  return results ? results->size() : 0;
+}
+
+bool ResultShown() {
+  game::SushiResultView* view = game::SushiResultView::Instance();
+  return view && view->_parent && view->_parent->activeSelf();
+}
+
+/// A new player who accepted the consent and climbed out of the first dive to the bar.
+void ArriveAtTheBar(GameDriver& game) {
+  game.Start();
+  game.RunSeconds(0.2);
+  game.Tap(GameDriver::T("consent_accept"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  test::WaitForTheDiveStart(game);
+  test::LeaveAtTheLadder(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+}
+
+/// Lets the bar walk the player and presses the use key four times a second, as a
+/// player following it would, until `done` or `seconds` have passed.
+bool ServeAutomatically(GameDriver& game, const std::function<bool()>& done, double seconds) {
+  game.Find("AutomaticBarController")->GetComponent<game::AutomaticBarController>()->SetEnabled(true);
+  for (double t = 0.0; t < seconds; t += 0.25) {
+    if (done()) return true;
+    game.PressKey(engine::Key::Space);
+    game.RunSeconds(0.25);
+  }
+  return done();
+}
+
+TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
+  GameDriver game;
+  ArriveAtTheBar(game);
+  ASSERT_EQ(InGameTimeManager::GameTime(), game::GameTime::Evening);
+  const engine::DateTime evening = InGameTimeManager::GameDate();
+  const std::int32_t goldBefore = Gold();
+  game.RunSeconds(6.0);
+  EXPECT_FALSE(game.Log().Contains("CustomerSpawner")) << "no countdown before the first evening";
+
+  std::vector<float> arrivals;
+  std::vector<std::int32_t> prices;
+  auto arrived = game::CustomerSpawner::OnCustomerSpawned.Subscribe(
+      [&](game::BarCustomer&, std::int32_t) { arrivals.push_back(engine::Time::time()); });
+  auto served = game::BarCustomer::OnServedStatic.Subscribe([&](game::BarCustomer&, const game::Dish& dish) {
+    prices.push_back(game::DishCatalogue::Instance()->GetBuyCost(dish));
+  });
+  float opened = -1.0f;
+  auto opening = engine::FindObjectOfType<game::CustomerSpawner>()->_onEventStart.Subscribe(
+      [&] { opened = engine::Time::time(); });
+  game.Hold(GameDriver::T("bar_open_hold"), 1.2);
+  ASSERT_GE(opened, 0.0f);
+  ASSERT_EQ(engine::PlayerPrefs::GetInt("bar_open_count"), 1);
+  const auto& visit = engine::Analytics::Events().back();
+  EXPECT_EQ(visit.name, "location_visit");
+  EXPECT_EQ(visit.parameters, (std::vector<std::pair<std::string, std::string>>{{"location", "SushiBar"}, {"count", "1"}}));
+  ASSERT_TRUE(ServeAutomatically(game, ResultShown, 150.0));
+
+  // The first evening ever runs the second timetable: 3, 12, 12, 12, 12 seconds apart.
+  const float expected[] = {3.0f, 15.0f, 27.0f, 39.0f, 51.0f};
+  ASSERT_EQ(arrivals.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(arrivals[i] - opened, expected[i], 0.05f) << "guest " << i;
+  ASSERT_EQ(prices.size(), 5u) << "every guest was served";
+  std::int32_t revenue = 0;
+  for (std::int32_t price : prices) revenue += price;
+
+  game.RunSeconds(2.0);
+  EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/ServedCount"), "5");
+  EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/LostCount"), "0");
+  EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/Revenue"), std::to_string(revenue));
+  EXPECT_EQ(Gold(), goldBefore) << "the takings wait for the collect";
+  EXPECT_TRUE(engine::PauseRequest::AnyActive()) << "the bar stands still behind the result";
+  ASSERT_EQ(StoredEvenings(), 1u);
+  EXPECT_EQ(game::PlayerData::Instance->SushiResults->back().Revenue(), revenue);
+
+  game.Tap(GameDriver::T("result_collect"));
+  EXPECT_EQ(Gold(), goldBefore + revenue);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT, 40.0));
+  EXPECT_EQ(InGameTimeManager::GameTime(), game::GameTime::Morning);
+  EXPECT_EQ(InGameTimeManager::GameDate(), evening.AddDays(1));
+  EXPECT_EQ(Gold(), goldBefore + revenue);
+  EXPECT_TRUE(game.Shows(GameDriver::T("boat_to_bar")));
+  EXPECT_FALSE(engine::PauseRequest::AnyActive());
+}
+
+TEST(BarE2ETest, QuittingMidEveningKeepsTheCreditedGoldAndShowsNoEveningTwice) {
+  GameDriver game;
+  ArriveAtTheBar(game);
+  (*game::PlayerData::Instance->Money)["GoldAmount"] = 500;
+  game::PlayerData::Instance->TutorialFinished = true;
+  ASSERT_TRUE(game::PlayerDataSaver::Save());
+  game.Start();  // the boat, with 500 gold
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
+  game.Tap(GameDriver::T("boat_to_bar"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  ASSERT_EQ(Gold(), 500);
+
+  game.Hold(GameDriver::T("bar_open_hold"), 1.2);
+  int servedCount = 0;
+  auto served = game::BarCustomer::OnServedStatic.Subscribe([&](game::BarCustomer&, const game::Dish&) { ++servedCount; });
+  ASSERT_TRUE(ServeAutomatically(game, [&] { return servedCount >= 2; }, 60.0));
+  EXPECT_EQ(Gold(), 500) << "served dishes are the evening's takings, not yet credited";
+  game.Stop();
+
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  EXPECT_EQ(Gold(), 500);
+  EXPECT_EQ(StoredEvenings(), 0u) << "an evening left unfinished is not recorded";
+
+  // The next evening opens by itself (one was opened before) and is recorded once.
+  game.Tap(GameDriver::T("boat_to_bar"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  EXPECT_FALSE(ResultShown());
+  ASSERT_TRUE(ServeAutomatically(game, ResultShown, 200.0));
+  EXPECT_EQ(StoredEvenings(), 1u);
+  game.Tap(GameDriver::T("result_collect"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT, 40.0));
+  EXPECT_EQ(StoredEvenings(), 1u);
+  EXPECT_GT(Gold(), 500);
+}
+
+}  // namespace
