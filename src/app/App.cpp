@@ -218,7 +218,7 @@ int App::RunWindow() {
   Uint64 nextFrame = previous;
   double elapsed = 0.0;
   int frames = 0;
-  bool captured = _settings.windowCapture.empty();
+  const bool capture = !_settings.windowCapture.empty();
   while (running) {
     pollEvents();
     if (!running || QuitRequested()) break;
@@ -230,10 +230,11 @@ int App::RunWindow() {
     elapsed += realSeconds;
     ++frames;
     renderer.DrawFrame();
-    if (!captured && elapsed >= _settings.screenshotAt) {
-      captured = engine::SaveRendererPng(window.renderer(), _settings.windowCapture);
-      if (captured) std::printf("Window frame at %.2f s written to %s\n", elapsed, _settings.windowCapture.c_str());
-      captured = true;
+    if (capture && elapsed >= _settings.screenshotAt) {
+      // The capture is what the run was for.
+      if (!engine::SaveRendererPng(window.renderer(), _settings.windowCapture)) return 1;
+      std::printf("Window frame at %.2f s written to %s\n", elapsed, _settings.windowCapture.c_str());
+      break;
     }
     window.Present();
     if ((_settings.frames && frames >= *_settings.frames) || (_settings.seconds && elapsed >= *_settings.seconds)) break;
@@ -277,6 +278,10 @@ int App::RunScript(game::InputPlayback& player, const game::InputScript::ShotWri
 }
 
 int App::Run() {
+  if (!_settings.logFile.empty() && !engine::Log::OpenFile(_settings.logFile)) {
+    std::fprintf(stderr, "The log file %s cannot be opened.\n", _settings.logFile.c_str());
+    return 1;
+  }
   QuitSignals::Install();
   if (!_settings.inputScript.empty()) {
     std::ifstream file(_settings.inputScript);

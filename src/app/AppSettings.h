@@ -32,6 +32,8 @@ struct AppSettings {
   bool writeUnknownPhrases = false;
   /// Debug: write the window's own frame at `screenshotAt` seconds (checks the real window).
   std::string windowCapture;
+  /// Also append the log here.
+  std::string logFile;
   /// Play the steps of this file (see game::InputScript), then exit (headless) or play on.
   std::string inputScript;
 };

@@ -96,7 +96,10 @@ void CustomerSpawner::StartSpawn() {
     _spawnerSequence.AppendInterval(waits[i]);
     _spawnerSequence.AppendCallback([this, last] {
       SpawnCustomer(-1.0f);
-      if (last) _canEnd = true;
+      if (!last) return;
+      _canEnd = true;
+      // The last guest found no seat and everyone else has gone: nobody is left to end it.
+      if (_customersCount == 0) engine::RunAsync(&gameObject(), ShowResults());
     });
   }
 

@@ -25,7 +25,7 @@ namespace game {
 
 /// The table of leveled stats over an enumeration T (T needs a NameOf(T) found by
 /// lookup). Levels persist in the preference store under "SpellLevel_" + type name,
-/// written on every change (flushed by the next save of anything else). The static
+/// written on every change and committed by the end-of-frame flush. The static
 /// operations use the component that woke last. Main thread only.
 template <class T>
 class GlobalStats : public engine::Behaviour {

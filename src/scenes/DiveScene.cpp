@@ -22,7 +22,6 @@ void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHu
   const DiveLevel::CutSceneSettings& settings = level._cutScene;
   engine::GameObject& object = engine::CreateGameObject("GameStartAnimation");
   auto& cut = object.AddComponent<GameStartAnimation>();
-  GameStartAnimation::SpawnPoint = SceneSwitcher::SpawnPoint();
   cut._animationDelay = settings._animationDelay;
   cut._animationTime = settings._animationTime;
   cut._startingPoints = settings._startingPoints;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
-#include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
@@ -11,26 +11,22 @@
 #include "shell/InGameTimeManager.h"
 #include "shell/Location.h"
 #include "shell/SceneIndexConsts.h"
+#include "ui/GameStartAnimation.h"
 
 #include <string>
 
 namespace game {
 namespace {
 
-constexpr int kSpawnPoints = 4;
-int sSpawnPoint = 0;
 BoatIntroType sNextIntro = BoatIntroType::FromSushiToSpot;
-const engine::ProcessWideReset sReset{[] {
-  sSpawnPoint = 0;
-  sNextIntro = BoatIntroType::FromSushiToSpot;
-}};
+const engine::ProcessWideReset sReset{[] { sNextIntro = BoatIntroType::FromSushiToSpot; }};
+/// The language whose dives the record counts.
+constexpr int kCountedLanguage = 1;
 
 }  // namespace
 
 engine::StaticEvent<std::int32_t> SceneSwitcher::OnSceneChange;
 
-int SceneSwitcher::SpawnPoint() { return sSpawnPoint; }
-void SceneSwitcher::SetSpawnPoint(int index) { sSpawnPoint = index; }
 BoatIntroType SceneSwitcher::NextIntro() { return sNextIntro; }
 void SceneSwitcher::SetNextIntro(BoatIntroType intro) { sNextIntro = intro; }
 
@@ -53,16 +49,21 @@ void SceneSwitcher::LoadSushiScene() {
   Load(SceneIndexConsts::SUSHI, _sushi ? &_sushi : nullptr);
 }
 
-void SceneSwitcher::LoadDiveScene() { LoadDiveScene(engine::Random::Range(0, kSpawnPoints)); }
+void SceneSwitcher::LoadDiveScene() { LoadDiveScene(GameStartAnimation::GetRandomSpawnPoint()); }
 
 void SceneSwitcher::LoadDiveScene(int spawnPointIndex) {
-  sSpawnPoint = spawnPointIndex;
+  GameStartAnimation::SpawnPoint = spawnPointIndex;
   ++_goFishingCount;
   engine::PlayerPrefs::SetInt(kFishingCountKey, _goFishingCount);
   engine::PlayerPrefs::Save();
   Load(SceneIndexConsts::DIVE, _dive ? &_dive : nullptr);
-  engine::Analytics::ReportEvent("location_visit", {{"location", "Fishing"},
+  engine::Analytics::ReportEvent("location_visit", {{"location", std::string(LocationName(Location::Fishing))},
                                                    {"count", std::to_string(_goFishingCount)}});
+  if (engine::Localization::SelectedLanguage() == kCountedLanguage && PlayerData::Instance &&
+      PlayerData::Instance->AchievementsData) {
+    ++PlayerData::Instance->AchievementsData->DivesWithRLanguage;
+    PlayerDataSaver::Save();
+  }
 }
 
 void SceneSwitcher::LoadDiveWithInterstitial() {

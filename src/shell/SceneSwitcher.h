@@ -40,9 +40,6 @@ class SceneSwitcher : public engine::Behaviour {
   /// The index of each scene being loaded, in the frame of the request.
   static engine::StaticEvent<std::int32_t> OnSceneChange;
 
-  /// The spawn point the next dive starts at (0..3), for the dive's start animation.
-  static int SpawnPoint();
-  static void SetSpawnPoint(int index);
   /// How the next boat scene opens; FromSushiToSpot when the program starts.
   static BoatIntroType NextIntro();
   static void SetNextIntro(BoatIntroType intro);
@@ -53,6 +50,8 @@ class SceneSwitcher : public engine::Behaviour {
   void LoadSushiScene();
   /// A dive at a random spawn point 0..3.
   void LoadDiveScene();
+  /// Hands the spawn point to the dive's start animation, counts the dive and, when the
+  /// selected language is the second one, that too.
   void LoadDiveScene(int spawnPointIndex);
   void LoadDiveWithInterstitial();
   /// Leaves the dive for the bar and counts a safe come-back in the record.

@@ -126,6 +126,15 @@ TEST_F(CustomerSpawnerTest, GuestsStillSeatedHoldBackTheResult) {
   EXPECT_TRUE(game::PlayerData::Instance->SushiResults->empty());
 }
 
+TEST_F(CustomerSpawnerTest, AnEveningWhoseLastGuestFindsNoSeatStillEnds) {
+  Bar bar = MakeOpenableBar(0);
+  bar.spawner->StartSpawn();
+  Run(3.2);
+  EXPECT_EQ(bar.spawner->CustomersCount(), 0);
+  ASSERT_EQ(game::PlayerData::Instance->SushiResults->size(), 1u);
+  EXPECT_EQ(game::PlayerData::Instance->SushiResults->back().ServedCount(), 0);
+}
+
 TEST_F(CustomerSpawnerTest, QuestGuestsCountTheirDishesButNeverHoldUpTheEvening) {
   game::BringFoodQuest quest;
   quest._dishToBring = sashimi;

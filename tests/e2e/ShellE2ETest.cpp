@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/InputPlayback.h"
 #include "engine/prefs/SaveLock.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
 #include "shell/BootErrorScreen.h"
 #include "shell/InGameTimeManager.h"
@@ -12,6 +13,7 @@
 #include "record/PlayerDataSaver.h"
 #include "shell/SceneIndexConsts.h"
 #include "shell/SceneSwitcher.h"
+#include "ui/GameStartAnimation.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +58,25 @@ TEST(ShellE2ETest, FirstStartWaitsForConsentThenDivesAtSpawnPointZero) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("PrivacyPolicyAgreed"), 1);
   ASSERT_TRUE(game::PlayerData::Instance);
   EXPECT_FALSE(game::PlayerData::Instance->TutorialFinished);
-  EXPECT_EQ(game::SceneSwitcher::SpawnPoint(), 0);
+  EXPECT_EQ(game::GameStartAnimation::SpawnPoint, 0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("fishing_count"), 1);
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_EQ(InGameTimeManager::GameDate(), engine::DateTime(2020, 6, 1));
   EXPECT_TRUE(game.Log().Contains("scene loaded: 2 Dive"));
+  ASSERT_FALSE(engine::Analytics::Events().empty());
+  EXPECT_EQ(engine::Analytics::Events().back().name, "location_visit");
+  EXPECT_EQ(engine::Analytics::Events().back().parameters.back().second, "1");
+}
+
+TEST(ShellE2ETest, DivesStartedInTheSecondLanguageAreCountedInTheRecord) {
+  GameDriver game;
+  game.WriteSaves([] {
+    engine::PlayerPrefs::SetInt("PrivacyPolicyAgreed", 1);
+    engine::PlayerPrefs::SetInt("Language", 1);
+  });
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  EXPECT_EQ(game::PlayerData::Instance->AchievementsData->DivesWithRLanguage, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/InGameTimeManager.h"
 #include "shell/InGameTimeView.h"
 #include "shell/TimeActivater.h"
+#include "shell/TimeChangeLoading.h"
 #include "shell/TimeEnabler.h"
 #include "support/RuntimeFixture.h"
 
@@ -125,6 +126,21 @@ TEST_F(ClockFollowersTest, CalendarShowsOnANewDayAndTypesTheDayIn) {
   EXPECT_EQ(day.text(), "В");
   StepSeconds(0.15);
   EXPECT_EQ(day.text(), "Вто");
+}
+
+TEST_F(ClockFollowersTest, TimeChangeLoadingShowsItsOverlayForTwoGameSecondsAfterAChange) {
+  engine::GameObject& overlay = engine::CreateGameObject("Overlay");
+  overlay.SetActive(false);
+  auto& loading = engine::CreateGameObject("Loading").AddComponent<game::TimeChangeLoading>();
+  loading._loadingObject = overlay;
+  StepFrames(1);
+  EXPECT_FALSE(overlay.activeSelf());
+  InGameTimeManager::SetTime(GameTime::Evening);
+  EXPECT_TRUE(overlay.activeSelf());
+  StepSeconds(1.9);
+  EXPECT_TRUE(overlay.activeSelf());
+  StepSeconds(0.2);
+  EXPECT_FALSE(overlay.activeSelf());
 }
 
 }  // namespace

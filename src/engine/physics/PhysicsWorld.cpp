@@ -52,6 +52,8 @@ Quaternion RotationAfter(float angle, float previousAngle, Quaternion previous) 
   return Quaternion::AngleAxis((angle - previousAngle) * Mathf::Rad2Deg, Vector3::forward) * previous;
 }
 
+bool Dying(const Collider2D& collider) { return !collider.IsAlive() || collider.gameObject().isBeingDestroyed(); }
+
 Vector2 VelocityOf(const Rigidbody2D* body) { return body ? body->velocity() : Vector2::zero; }
 
 }  // namespace
@@ -163,6 +165,10 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     --_heldCount;
     return;
   }
+  // A body destroyed earlier in the frame is still in the world until its end; what
+  // it touches meanwhile is no news to anyone.
+  pair.silent = Dying(*a) || Dying(*b);
+  if (pair.silent) return;
   pair.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
   Event event;
   event.collider = {a, b};
@@ -198,6 +204,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::QueueEnd(const Pair& pair) {
+  if (pair.silent) return;
   Event event;
   event.collider = {pair.a, pair.b};
   event.body = {pair.a->_attached, pair.b->_attached};

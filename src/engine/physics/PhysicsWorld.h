@@ -109,6 +109,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
     int count = 0;  // Box2D contacts touching between the two (multi-fixture colliders)
     bool trigger = false;
     bool held = false;
+    bool silent = false;  // began with an object destroyed this frame: no enter, no exit
   };
   struct Event {
     std::array<Collider2D*, 2> collider{};

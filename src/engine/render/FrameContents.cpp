@@ -14,23 +14,15 @@
 namespace engine {
 
 FrameContents::Kind FrameContents::KindOf(Component& component) {
-  const std::type_info* type = &typeid(component);
-  if (auto found = _kinds.find(type); found != _kinds.end()) return found->second;
-  Kind kind = Kind::Other;
-  if (dynamic_cast<SpriteRenderer*>(&component))
-    kind = Kind::Sprite;
-  else if (dynamic_cast<LineRenderer*>(&component))
-    kind = Kind::Line;
-  else if (dynamic_cast<ParticleSystem*>(&component))
-    kind = Kind::Particles;
-  else if (dynamic_cast<Text*>(&component))
-    kind = Kind::Text;
-  else if (dynamic_cast<Volume*>(&component))
-    kind = Kind::Volume;
-  else if (dynamic_cast<Canvas*>(&component))
-    kind = Kind::Canvas;
-  _kinds.emplace(type, kind);
-  return kind;
+  return _kinds.Of(component, [](Component& c) {
+    if (dynamic_cast<SpriteRenderer*>(&c)) return Kind::Sprite;
+    if (dynamic_cast<LineRenderer*>(&c)) return Kind::Line;
+    if (dynamic_cast<ParticleSystem*>(&c)) return Kind::Particles;
+    if (dynamic_cast<Text*>(&c)) return Kind::Text;
+    if (dynamic_cast<Volume*>(&c)) return Kind::Volume;
+    if (dynamic_cast<Canvas*>(&c)) return Kind::Canvas;
+    return Kind::Other;
+  });
 }
 
 void FrameContents::Walk(const GameObject& object, bool underCanvas) {

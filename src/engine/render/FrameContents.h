@@ -1,7 +1,7 @@
 #pragma once
 
-#include <typeinfo>
-#include <unordered_map>
+#include "engine/render/KindsByType.h"
+
 #include <vector>
 
 namespace engine {
@@ -35,9 +35,7 @@ class FrameContents {
   /// `underCanvas`: an ancestor holds a canvas (its texts are the UI's).
   void Walk(const GameObject& object, bool underCanvas);
 
-  // A component's kind depends only on its dynamic type; dynamic_cast compares type
-  // names, far too slow to repeat for every component of every frame.
-  std::unordered_map<const std::type_info*, Kind> _kinds;
+  KindsByType<Kind> _kinds;
   std::vector<SpriteRenderer*> _sprites;
   std::vector<LineRenderer*> _lines;
   std::vector<ParticleSystem*> _particles;

@@ -57,11 +57,12 @@ SurfacePtr CropToSquare(const SDL_Surface* source) {
 }  // namespace
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, TextureCache& textures, FontFiles files)
-    : _renderer(renderer), _textures(textures), _files(std::move(files)), _textFile(_files.text) {}
+    : _renderer(renderer), _textures(textures), _files(std::move(files)), _textFile(_files.text), _wantedTextFile(_files.text) {}
 
 bool GlyphCache::UseTextFont(const std::string& file) {
   const std::string& wanted = file.empty() ? _files.text : file;
-  if (wanted == _textFile) return false;
+  if (wanted == _wantedTextFile) return false;
+  _wantedTextFile = wanted;
   _textFile = wanted;
   _textFonts.clear();
   _textFontMissing = false;
@@ -76,6 +77,12 @@ TTF_Font* GlyphCache::TextFont(int pixelSize) {
   if (auto found = _textFonts.find(size); found != _textFonts.end()) return found->second.get();
   if (_textFontMissing) return nullptr;
   FontPtr font(TTF_OpenFont(_textFile.c_str(), size));
+  if (!font && _textFile != _files.text) {
+    // A language whose font is missing still reads, in the default font.
+    Log::Error("Text font {} does not open ({}); drawing in {}", _textFile, TTF_GetError(), _files.text);
+    _textFile = _files.text;
+    font.reset(TTF_OpenFont(_textFile.c_str(), size));
+  }
   if (!font) {
     Log::Error("Text font {} does not open: {}", _textFile, TTF_GetError());
     _textFontMissing = true;

@@ -70,6 +70,9 @@ class GlyphCache {
   FontFiles _files;
   /// The text font in use: the language's, or _files.text.
   std::string _textFile;
+  /// The file last asked for through UseTextFont; differs from _textFile when it would
+  /// not open and the default font stands in.
+  std::string _wantedTextFile;
   /// Counts the text font changes; part of every text image's key.
   std::uint32_t _textFontGeneration = 0;
   std::map<int, FontPtr> _textFonts;

@@ -128,9 +128,15 @@ void UiRenderer::Draw(SDL_Renderer* target, const TargetMapping& mapping) {
     } else {
       SetClip(batch, target, nullptr);
     }
-    if (dynamic_cast<const Image*>(item.graphic)) {
+    const Drawn drawn = _kinds.Of(*item.graphic, [](const Graphic& graphic) {
+      if (dynamic_cast<const Image*>(&graphic)) return Drawn::Image;
+      if (dynamic_cast<const Text*>(&graphic)) return Drawn::Text;
+      return Drawn::Nothing;
+    });
+    if (drawn == Drawn::Image) {
       DrawImage(batch, target, item, mapping);
-    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+    } else if (drawn == Drawn::Text) {
+      const auto* text = static_cast<const Text*>(item.graphic);
       const float scale = item.canvas ? item.canvas->scaleFactor() : 1.0f;
       _texts.Draw(batch, *text, mapping(item.screenRect), scale * mapping.scaleY, item.color);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/KindsByType.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/TargetMapping.h"
 
@@ -26,8 +27,11 @@ class UiRenderer {
   void DrawImage(GeometryBatch& batch, SDL_Renderer* target, const UIDrawItem& item, const TargetMapping& mapping);
   void SetClip(GeometryBatch& batch, SDL_Renderer* target, const SDL_Rect* clip);
 
+  enum class Drawn { Image, Text, Nothing };
+
   SpriteImages _images;
   TextRenderer& _texts;
+  KindsByType<Drawn> _kinds;
   bool _clipping = false;
   SDL_Rect _clip{};
 };

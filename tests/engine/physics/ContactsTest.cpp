@@ -161,6 +161,29 @@ TEST_F(ContactsTest, ObjectsDestroyedInACallbackAreSafeForTheRestOfTheStep) {
   EXPECT_EQ(Of("net"), all);
 }
 
+TEST_F(ContactsTest, AnObjectDestroyedBeforeTheStepTouchesNothingInIt) {
+  // The harpoon kills the fish in FixedUpdate; the fish's body is still in the world
+  // for the rest of the frame and swims into the net in a later step of it.
+  struct Harpoon : engine::Behaviour {
+    engine::Ref<engine::GameObject> fish;
+    void FixedUpdate() override {
+      if (fish) engine::Destroy(*fish);
+    }
+  };
+  auto& net = Object("net", {0, 0});
+  Box(net, {2, 2}, true);
+  Record(net);
+  auto& fish = Object("fish", {1.6f, 0});
+  Body(fish).SetVelocity({-10, 0});  // 0.2 per step
+  Circle(fish, 0.25f);
+  Record(fish);
+  Steps(1);
+  Object("harpoon", {9, 9}).AddComponent<Harpoon>().fish = fish;
+  StepFrames(1, 3 * kStep);  // the fish dies in the first step and meets the net in a later one
+  Steps(1);
+  EXPECT_TRUE(contacts.empty()) << "neither an enter nor the exit when the fish is freed";
+}
+
 TEST_F(ContactsTest, ResizingAColliderWhileTouchingKeepsTheContact) {
   auto& zone = Object("zone", {0, 0});
   auto& box = Box(zone, {2, 2}, true);
