@@ -16,6 +16,8 @@ float TankCapacity() { return ValueOr(EquipmentType::AirTank, 30.0f); }
 
 float RatedDepth() { return ValueOr(EquipmentType::DivingSuit, 20.0f); }
 
+float BagCapacity() { return ValueOr(EquipmentType::Inventory, 8.0f); }
+
 bool KnifeOwned() {
   return PlayerEquipment::HasStat(EquipmentType::Knife) && PlayerEquipment::GetStat(EquipmentType::Knife).Level() > 0;
 }

@@ -9,6 +9,8 @@ namespace game {
 float TankCapacity();
 /// The depth the suit is rated for, in world units (the DivingSuit stat).
 float RatedDepth();
+/// The bag's weight limit in kilograms (the Inventory stat).
+float BagCapacity();
 /// Whether the player owns a knife (Knife level above 0).
 bool KnifeOwned();
 

@@ -171,12 +171,12 @@ void BuildUseButton(const DivePlayer& player, engine::Transform* canvas, DiveHud
 void BuildKeyHelp(engine::Transform* canvas, DiveHud& hud) {
   Anchor(Caption("KeysHint", canvas, {-130.0f, -60.0f}, {240.0f, 50.0f}, 30.0f, "dive_keys_hint").gameObject(),
          {1.0f, 1.0f});
-  GameObject& help = Element("KeyHelp", canvas, {0.0f, 250.0f}, {820.0f, 470.0f});
+  GameObject& help = Element("KeyHelp", canvas, {0.0f, 250.0f}, {820.0f, 560.0f});
   engine::Transform* self = &help.transform();
   help.AddComponent<engine::Image>().SetColor({0.0f, 0.05f, 0.1f, 0.8f});
-  Caption("Title", self, {0.0f, 180.0f}, {760.0f, 70.0f}, 48.0f, "dive_keys_title");
-  float y = 100.0f;
-  for (const char* key : {"dive_key_move", "dive_key_turbo", "dive_key_use", "dive_key_aim", "dive_key_help"}) {
+  Caption("Title", self, {0.0f, 220.0f}, {760.0f, 70.0f}, 48.0f, "dive_keys_title");
+  float y = 140.0f;
+  for (const char* key : {"dive_key_move", "dive_key_turbo", "dive_key_use", "dive_key_aim", "dive_key_bag", "dive_key_help"}) {
     Caption(key, self, {0.0f, y}, {760.0f, 60.0f}, 36.0f, key, engine::Alignment::Left);
     y -= 70.0f;
   }

@@ -117,6 +117,7 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   player.events = &root.AddComponent<PlayerEvents>();
   player.targetSetter = &root.AddComponent<TargetSetter>();
   auto& inventory = root.AddComponent<PlayerInventory>();
+  player.inventory = &inventory;
 
   PlayerMovement& movement = *player.movement;
   movement._angleTreshold = settings._angleTreshold;
@@ -127,6 +128,8 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   movement._rotationSpeed = settings._rotationSpeed;
   movement._defaultRotationSpeed = settings._defaultRotationSpeed;
   movement._defaultRotation = settings._defaultRotation;
+  engine::Ref<PlayerInventory> bag = &inventory;
+  movement._weightFraction = [bag] { return bag ? bag->WeightFraction() : 0.0f; };
 
   PlayerHydrogen& tank = *player.tank;
   tank._usageAmount = level._oxygen._usageAmount;

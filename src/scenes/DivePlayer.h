@@ -3,6 +3,7 @@
 #include "dive/DiveLevel.h"
 #include "dive/PlayerEvents.h"
 #include "dive/PlayerHydrogen.h"
+#include "dive/PlayerInventory.h"
 #include "dive/PlayerMovement.h"
 #include "dive/PlayerPresenter.h"
 #include "dive/PlayerViewer.h"
@@ -21,6 +22,7 @@ struct DivePlayer {
   PlayerPresenter* presenter = nullptr;
   PlayerMovement* movement = nullptr;
   PlayerHydrogen* tank = nullptr;
+  PlayerInventory* inventory = nullptr;
   PlayerWaterInteractions* interactions = nullptr;
   PlayerViewer* viewer = nullptr;
   PlayerEvents* events = nullptr;

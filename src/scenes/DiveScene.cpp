@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
@@ -77,6 +78,12 @@ void BuildDiveScene(GameSetup& setup) {
   });
   const DivePlayer player = BuildDivePlayer(level);
   const DiveHud hud = BuildDiveHud(level, player);
+  BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  // Whichever way the dive is left, the catch goes into the stock first.
+  engine::Ref<PlayerInventory> bag = player.inventory;
+  switcher._diveHandOver = [bag] {
+    if (bag) bag->SaveFish();
+  };
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 

@@ -126,6 +126,7 @@ std::optional<engine::Key> InputPlayback::KeyNamed(std::string_view sdlName) {
       {"E", engine::Key::E},
       {"Q", engine::Key::Q},
       {"F1", engine::Key::F1},
+      {"Tab", engine::Key::Tab},
   };
   for (const auto& [name, key] : kKeys)
     if (name == sdlName) return key;

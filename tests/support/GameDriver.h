@@ -76,6 +76,8 @@ class GameDriver {
   engine::GameObject* Find(std::string_view path) const;
 
   engine::LogCapture& Log() { return *_log; }
+  /// The running game's catalogues and services; only after Start().
+  const game::GameSetup& Setup() const { return _game->setup(); }
   game::InputPlayback& Player() { return *_player; }
   engine::Runtime& Runtime() { return *_runtime; }
 

@@ -20,7 +20,7 @@ struct Touch {
 
 /// Keys the game reads; the app maps its keyboard onto them.
 /// Shift, E, Q and F1 are the dive's turbo, use, aim and key-help keys.
-enum class Key { Up, Down, Left, Right, Escape, Space, Enter, Shift, E, Q, F1, Count };
+enum class Key { Up, Down, Left, Right, Escape, Space, Enter, Shift, E, Q, F1, Tab, Count };
 
 /// The input state of the current frame. The app (or a test) feeds raw events at
 /// any time; the Runtime folds them into this frame's state at step 3 of the frame,

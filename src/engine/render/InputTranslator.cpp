@@ -46,6 +46,8 @@ std::optional<Key> InputTranslator::MapKey(SDL_Scancode scancode) {
       return Key::Q;
     case SDL_SCANCODE_F1:
       return Key::F1;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
     default:
       return std::nullopt;
   }
