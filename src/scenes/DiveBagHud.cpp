@@ -93,10 +93,12 @@ InventoryPanel& BuildPanel(engine::Transform* canvas, PlayerInventory& bag) {
   info.alignment = engine::Alignment::Left;
   panel._infoText = &info;
 
-  Picture("WeightIcon", &window, {-90.0f, 300.0f}, {70.0f, 70.0f}, "equipment_fish_bag");
-  NumberText& weight = NumberLabel("Weight", &window, {60.0f, 300.0f}, {260.0f, 70.0f});
+  Picture("WeightIcon", &window, {-160.0f, 300.0f}, {70.0f, 70.0f}, "equipment_fish_bag");
+  NumberText& weight = NumberLabel("Weight", &window, {20.0f, 300.0f}, {260.0f, 70.0f});
   weight._outer = LabelLocalization::Translate("kg");
   weight._showNeededNumber = true;
+  weight._pad = 1;
+  weight._neededNumberColor = {0.75f, 0.88f, 0.95f, 1.0f};
   weight._playerAnimation = false;
   panel._weightCounter = &weight;
 
@@ -160,6 +162,8 @@ DiveBagHud BuildDiveBagHud(engine::Transform* canvas, PlayerInventory& bag) {
   NumberText& weight = NumberLabel("Weight", self, {20.0f, 0.0f}, {280.0f, 70.0f});
   weight._outer = LabelLocalization::Translate("kg");
   weight._showNeededNumber = true;
+  weight._pad = 1;
+  weight._neededNumberColor = {0.75f, 0.88f, 0.95f, 1.0f};
   weight._playerAnimation = false;
   hud.weight = &counter.gameObject().AddComponent<InventoryView>();
   hud.weight->_text = &weight;

@@ -1,4 +1,5 @@
 #include "bar/AutomaticBarController.h"
+#include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -7,6 +8,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Application.h"
 #include "shell/BootErrorScreen.h"
+#include "shell/DayNames.h"
 #include "shell/InGameTimeManager.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
@@ -106,6 +108,8 @@ TEST(ShellE2ETest, SecondStartOpensTheBoatWithoutThePanelShowing35PercentBeforeT
   EXPECT_EQ(progressAtRecordLoad, GameDriver::T("loading") + " 35%");
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_TRUE(game.Log().Contains("scene loaded: 1 Boat"));
+  // No new day began in this run: no calendar page.
+  EXPECT_FALSE(game.Find("Canvas/Calendar/Page")->activeInHierarchy());
 }
 
 TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
@@ -113,6 +117,7 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   StartFinishedPlayer(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
   const engine::DateTime day = InGameTimeManager::GameDate();
+  test::DismissTheDailyReward(game);
 
   game.Tap(GameDriver::T("boat_dive"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
@@ -139,6 +144,13 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Morning);
   EXPECT_EQ(InGameTimeManager::GameDate(), day.AddDays(1));
   EXPECT_TRUE(InGameTimeManager::DayChanged());
+  // The calendar turns to the new day's page.
+  ASSERT_TRUE(game.Find("Canvas/Calendar/Page"));
+  EXPECT_TRUE(game.Find("Canvas/Calendar/Page")->activeInHierarchy());
+  game.RunSeconds(1.0);
+  EXPECT_EQ(game.TextAt("Canvas/Calendar/Page/DateNumber"), std::to_string(day.AddDays(1).Day()));
+  EXPECT_EQ(game.TextAt("Canvas/Calendar/Page/DayOfWeek"),
+            game::FirstLetters(GameDriver::T(game::DayOfWeekKey(day.AddDays(1))), 3));
   // What a restart reads back.
   EXPECT_EQ(engine::PlayerPrefs::GetString("GameTime"), "Morning");
   EXPECT_EQ(engine::DateTime::TryParseIso(engine::PlayerPrefs::GetString("GameDate")), day.AddDays(1));
@@ -211,6 +223,7 @@ TEST(ShellE2ETest, EscapeClosesTheTopPanelAndOnTheBareHubAsksWhetherToQuit) {
   GameDriver game;
   StartFinishedPlayer(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
   const std::string question = GameDriver::T("quit_question");
 
   game.Tap(GameDriver::T("shop"));
