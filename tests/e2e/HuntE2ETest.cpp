@@ -98,4 +98,22 @@ TEST_F(HuntE2ETest, AFishShotWithTheHarpoonLandsInTheBagWithTwoStarsAndInTheStoc
   EXPECT_EQ(game::IngredientStorage::GetIngredientData(first).Amount, stockBefore + 1);
 }
 
+TEST_F(HuntE2ETest, AFishTooStrongForTheGunTearsLooseAndTheSpearComesHome) {
+  game::FishPresenter* hard = nullptr;
+  for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
+    const float need = fish->NeededForce();
+    if (!fish->Dead() && fish->GetFish()->_fishInfo._canBeCaught && need > harpoon->Force() &&
+        need <= 2.0f * harpoon->Force()) {
+      hard = fish;
+      break;
+    }
+  }
+  ASSERT_TRUE(hard) << "the sea holds no fish for a duel";
+  ASSERT_TRUE(harpoon->HandleFish(*hard)) << "the spear holds a fish it must duel";
+  EXPECT_EQ(harpoon->FishToCatch(), hard);
+  game.RunSeconds(1.2);
+  EXPECT_EQ(harpoon->FishToCatch(), nullptr) << "the fish stays on the spear for good";
+  EXPECT_TRUE(player->GetPlayerInventory()->Entries().empty());
+}
+
 }  // namespace
