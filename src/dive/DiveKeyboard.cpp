@@ -1,7 +1,9 @@
 #include "dive/DiveKeyboard.h"
 
 #include "dive/BetterTouch.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/media/Camera.h"
 
 namespace game {
 
@@ -23,7 +25,21 @@ void DiveKeyboard::Update() {
   _turboHeld = turbo;
   if (_use && Input::GetKeyDown(Key::E)) _use->Invoke();
   if (_movement && Input::GetKeyDown(Key::Q)) _movement->ToggleState();
+  if (_harpoon && Input::GetKeyDown(Key::Space)) _harpoon->Fire();
+  AimWithTheMouse();
   if (_keyHelp && Input::GetKeyDown(Key::F1)) _keyHelp->SetActive(!_keyHelp->activeSelf());
+}
+
+void DiveKeyboard::AimWithTheMouse() {
+  const engine::Vector2 mouse = engine::Input::mousePosition();
+  const bool moved = mouse != _lastMouse;
+  _lastMouse = mouse;
+  if (!moved || !_rotator || !_movement || _movement->state() != PlayerMovement::State::Aiming) return;
+  if (BetterTouch::IsTouching()) return;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const engine::Vector3 gun = camera->WorldToScreenPoint(_rotator->transform().position());
+  _rotator->OnJoystickMove({mouse.x - gun.x, mouse.y - gun.y});
 }
 
 }  // namespace game

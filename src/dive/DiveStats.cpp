@@ -18,6 +18,8 @@ float RatedDepth() { return ValueOr(EquipmentType::DivingSuit, 20.0f); }
 
 float BagCapacity() { return ValueOr(EquipmentType::Inventory, 8.0f); }
 
+float HarpoonDamage() { return ValueOr(EquipmentType::Harpoon, 10.0f); }
+
 bool KnifeOwned() {
   return PlayerEquipment::HasStat(EquipmentType::Knife) && PlayerEquipment::GetStat(EquipmentType::Knife).Level() > 0;
 }

@@ -11,6 +11,8 @@ float TankCapacity();
 float RatedDepth();
 /// The bag's weight limit in kilograms (the Inventory stat).
 float BagCapacity();
+/// Damage of a harpoon hit that does not land the fish (the Harpoon stat).
+float HarpoonDamage();
 /// Whether the player owns a knife (Knife level above 0).
 bool KnifeOwned();
 

@@ -11,6 +11,8 @@ class PlayerInventory;
 class PlayerViewer;
 class PlayerHydrogen;
 class PlayerWaterInteractions;
+class PlayerHarpoon;
+class HarpoonSpear;
 
 /// The hub through which the other dive components reach the player character: one
 /// on the player's root, its references set by the scene. Every getter may return
@@ -23,6 +25,8 @@ class PlayerPresenter : public engine::Behaviour {
   engine::Ref<PlayerViewer> _playerViewer;
   engine::Ref<PlayerHydrogen> _playerHydrogen;
   engine::Ref<PlayerWaterInteractions> _playerWaterInteractions;
+  engine::Ref<PlayerHarpoon> _playerHarpoon;
+  engine::Ref<HarpoonSpear> _harpoonSpear;
 
   /// The model root that turns to face left or right.
   engine::Transform* GraphicsParent() const { return _graphicsParent.Get(); }
@@ -31,6 +35,8 @@ class PlayerPresenter : public engine::Behaviour {
   PlayerViewer* GetPlayerViewer() const { return _playerViewer.Get(); }
   PlayerHydrogen* GetPlayerHydrogen() const { return _playerHydrogen.Get(); }
   PlayerWaterInteractions* GetPlayerWaterInteractions() const { return _playerWaterInteractions.Get(); }
+  PlayerHarpoon* GetPlayerHarpoon() const { return _playerHarpoon.Get(); }
+  HarpoonSpear* GetHarpoonSpear() const { return _harpoonSpear.Get(); }
 
   /// False while the player is out of play (riding a submarine): fish neither harm nor chase it.
   bool IsAvailable = true;

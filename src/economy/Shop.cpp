@@ -15,12 +15,14 @@ void Shop::TryPurchaseCoins(int typeId) {
   if (!PlayerMoney::TryTakeMoney(Currency::Gems, offer.gems)) return;
   PlayerMoney::AddMoney(Currency::Gold, offer.gold, true);
   PlayerData* data = PlayerData::Loaded("Shop");
-  if (!data) return;
-  if (!data->AchievementsData) data->AchievementsData.emplace();
-  if (!data->AchievementsData->BoughtGoldForCrystals) {
-    data->AchievementsData->BoughtGoldForCrystals = true;
-    PlayerDataSaver::Save();
+  if (data) {
+    if (!data->AchievementsData) data->AchievementsData.emplace();
+    if (!data->AchievementsData->BoughtGoldForCrystals) {
+      data->AchievementsData->BoughtGoldForCrystals = true;
+      PlayerDataSaver::Save();
+    }
   }
+  OnGoldBought.Invoke();
 }
 
 void Shop::OnEnable() {

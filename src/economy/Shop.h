@@ -5,6 +5,7 @@
 #include "ui/ButtonPainter.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 #include "economy/ExchangeOffer.h"
 
@@ -23,6 +24,9 @@ class Shop : public engine::Behaviour {
   /// fall short the gems panel opens and nothing changes. An index with no offer does
   /// nothing. Bound to the exchange buttons.
   void TryPurchaseCoins(int typeId);
+
+  /// Raised after every exchange that went through; the hat achievements follow it.
+  inline static engine::StaticEvent<> OnGoldBought;
 
   /// The offers' buttons in the same order, greyed out while the gems cannot pay them.
   std::vector<engine::Ref<ButtonPainter>> _offerPainters;

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "quests/Quest.h"
-
-#include <string>
+#include "engine/core/Event.h"
+#include "quests/CountQuest.h"
 
 namespace game {
 
 /// Make a number of dives.
-class DivesQuest : public Quest {
+class DivesQuest : public CountQuest {
  public:
+  /// A scene loaded, with its index. Fed from scene travel by the scene connections.
+  inline static engine::StaticEvent<int> OnSceneChange;
+
+  /// The dive scene's build index.
+  static constexpr int kDiveSceneIndex = 2;
+
   std::string_view KindName() const override { return "DivesQuest"; }
 
-  /// Sprite name.
-  std::string _image;
+ protected:
+  std::string_view TextKey() const override { return "dives_quest"; }
+  void OnQuestEnable() override;
 };
 
 }  // namespace game

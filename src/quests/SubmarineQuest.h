@@ -1,18 +1,21 @@
 #pragma once
 
-#include "quests/Quest.h"
-
-#include <string>
+#include "engine/core/Event.h"
+#include "quests/CountQuest.h"
 
 namespace game {
 
 /// Ride the sunken submarines a number of times.
-class SubmarineQuest : public Quest {
+class SubmarineQuest : public CountQuest {
  public:
+  /// A sunken submarine used. Fed from the submarines' event by the scene connections.
+  inline static engine::StaticEvent<> OnSubmarineUsed;
+
   std::string_view KindName() const override { return "SubmarineQuest"; }
 
-  /// Sprite name.
-  std::string _image;
+ protected:
+  std::string_view TextKey() const override { return "submarine_quest"; }
+  void OnQuestEnable() override;
 };
 
 }  // namespace game

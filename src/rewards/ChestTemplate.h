@@ -27,6 +27,15 @@ struct ChestTemplate {
   Range _hatsAmount;
   /// Hat ids always added.
   std::vector<int> _importantHats;
+
+  /// Rolls a new chest with the engine's generator: gold and gems from their ranges,
+  /// random units among the ingredients ever caught, random Money hats not yet owned
+  /// (SkinsSystem's catalogue), then the important ones; with `_choseOnlyOne` only one
+  /// enabled category, picked at random, is paid.
+  Chest Produce() const;
 };
+
+/// A uniform integer from range.x up to range.y - 1; range.x when the bounds meet.
+int Draw(const ChestTemplate::Range& range);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/EconomyObjects.h"
+#include "scenes/RewardScreens.h"
 #include "shell/Calendar.h"
 #include "shell/InGameTimeView.h"
 #include "shell/SceneSwitcher.h"
@@ -204,6 +205,7 @@ void BuildBoatScene(GameSetup& setup) {
   back._onNothingOpen.Subscribe([quit] {
     if (quit) quit.Get()->SetActive(true);
   }).Release();
+  BuildRewardScreens(root);
 }
 
 }  // namespace game

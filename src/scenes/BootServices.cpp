@@ -1,17 +1,15 @@
 #include "scenes/BootServices.h"
 
+#include "scenes/QuestBoot.h"
+
 namespace game {
-namespace {
 
-engine::Task<void> CompletesAtOnce() { co_return; }
-
-}  // namespace
-
-std::vector<BootService> MakeBootServices(const GameSetup& /*setup*/) {
+std::vector<BootService> MakeBootServices(const GameSetup& setup) {
+  const GameSetup* shared = &setup;
   return {
-      {"quest registry", [] { return CompletesAtOnce(); }},
-      {"notifications", [] { return CompletesAtOnce(); }},
-      {"main quest repair", [] { return CompletesAtOnce(); }},
+      {"quest registry", [shared] { return StartQuestRegistry(*shared); }},
+      {"notifications", [shared] { return StartNotifications(*shared); }},
+      {"main quest repair", [shared] { return RepairMainQuestLine(*shared); }},
   };
 }
 

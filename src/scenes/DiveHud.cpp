@@ -171,12 +171,13 @@ void BuildUseButton(const DivePlayer& player, engine::Transform* canvas, DiveHud
 void BuildKeyHelp(engine::Transform* canvas, DiveHud& hud) {
   Anchor(Caption("KeysHint", canvas, {-130.0f, -60.0f}, {240.0f, 50.0f}, 30.0f, "dive_keys_hint").gameObject(),
          {1.0f, 1.0f});
-  GameObject& help = Element("KeyHelp", canvas, {0.0f, 250.0f}, {820.0f, 560.0f});
+  GameObject& help = Element("KeyHelp", canvas, {0.0f, 250.0f}, {820.0f, 630.0f});
   engine::Transform* self = &help.transform();
   help.AddComponent<engine::Image>().SetColor({0.0f, 0.05f, 0.1f, 0.8f});
-  Caption("Title", self, {0.0f, 220.0f}, {760.0f, 70.0f}, 48.0f, "dive_keys_title");
-  float y = 140.0f;
-  for (const char* key : {"dive_key_move", "dive_key_turbo", "dive_key_use", "dive_key_aim", "dive_key_bag", "dive_key_help"}) {
+  Caption("Title", self, {0.0f, 255.0f}, {760.0f, 70.0f}, 48.0f, "dive_keys_title");
+  float y = 175.0f;
+  for (const char* key : {"dive_key_move", "dive_key_turbo", "dive_key_use", "dive_key_aim", "dive_key_fire",
+                          "dive_key_bag", "dive_key_help"}) {
     Caption(key, self, {0.0f, y}, {760.0f, 60.0f}, 36.0f, key, engine::Alignment::Left);
     y -= 70.0f;
   }
@@ -214,6 +215,15 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   GameObject& aim = RoundControl("AimButton", root, {-150.0f, 830.0f}, 150.0f, "dive_aim", "dive_aim");
   hud.aimButton = &aim.AddComponent<engine::Button>();
   hud.aimButton->onClick.Bind(movement, [movement] { movement->ToggleState(); }).Release();
+
+  // The trigger, beside the aim button, only while aiming.
+  GameObject& fire = RoundControl("FireButton", root, {-330.0f, 830.0f}, 150.0f, "equipment_harpoon", "dive_fire");
+  hud.fireButton = &fire.AddComponent<engine::Button>();
+  engine::Ref<GameObject> fireRef = &fire;
+  movement->_movementEvents._onStateChange.Bind(fireRef, [fireRef](PlayerMovement::State state) {
+    fireRef->SetActive(state == PlayerMovement::State::Aiming);
+  }).Release();
+  fire.SetActive(false);
 
   BuildKeyHelp(root, hud);
 

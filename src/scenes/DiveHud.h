@@ -25,6 +25,8 @@ struct DiveHud {
   KnifeButton* useButton = nullptr;
   TurboControl* turbo = nullptr;
   engine::Button* aimButton = nullptr;
+  /// Shown while aiming; the scene binds it to the gun.
+  engine::Button* fireButton = nullptr;
   DiveKeyboard* keyboard = nullptr;
   UIEffects* effects = nullptr;
   engine::GameObject* keyHelp = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Rig.h"
 #include "engine/media/SpriteRenderer.h"
+#include "rewards/HatSelector.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <string>
@@ -63,6 +64,10 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   Part("Tank", look, "dive_rounded", {-0.27f, 0.05f, 0.0f}, {0.26f, 0.72f}, {0.95f, 0.7f, 0.1f, 1.0f}, 0);
   Part("Suit", look, "dive_rounded", {0.0f, -0.08f, 0.0f}, {0.5f, 0.95f}, suit, 1);
   Part("Head", look, "dive_mask", {0.06f, 0.58f, 0.0f}, {0.62f, 0.62f}, Color::white, 3);
+  // The worn hat sits on the mask.
+  GameObject& hatAnchor = engine::CreateGameObject("HatAnchor", &look);
+  hatAnchor.transform().SetLocalPosition({0.06f, 0.36f, 0.0f});
+  hatAnchor.AddComponent<HatSelector>()._sortingOrder = kPlayerOrder + 5;
   engine::Transform& rightLeg = Target("RightLegTarget", look, {0.1f, -0.68f, 0.0f});
   engine::Transform& leftLeg = Target("LeftLegTarget", look, {-0.1f, -0.68f, 0.0f});
   Part("Leg", rightLeg, "dive_rounded", {0.0f, 0.18f, 0.0f}, {0.17f, 0.42f}, suit, 2);

@@ -1,11 +1,14 @@
 #include "scenes/DiveScene.h"
 
 #include "dive/CameraMovement.h"
+#include "dive/Fish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveFish.h"
+#include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -18,6 +21,17 @@ namespace {
 
 // Seconds between the tank running dry and leaving the dive, so the player sees it happen.
 constexpr float kOutOfAirDelay = 1.0f;
+
+void BindHarpoonControls(const DiveHarpoon& harpoon, const DiveHud& hud) {
+  engine::Ref<PlayerHarpoon> gun = harpoon.gun;
+  engine::Ref<HarpoonRotator> rotator = harpoon.rotator;
+  hud.keyboard->_harpoon = gun;
+  hud.keyboard->_rotator = rotator;
+  hud.fireButton->onClick.Bind(gun, [gun] { gun->Fire(); }).Release();
+  hud.joystick->_events._onMove.Bind(rotator, &HarpoonRotator::OnJoystickMove).Release();
+  engine::Ref<KnifeButton> use = hud.useButton;
+  gun->_harpoonEvents._onStateChange.Bind(use, [use](SpearState state) { use->OnStateChange(state); }).Release();
+}
 
 void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHud& hud, const DiveWorld& world) {
   const DiveLevel::CutSceneSettings& settings = level._cutScene;
@@ -77,6 +91,12 @@ void BuildDiveScene(GameSetup& setup) {
     if (exit) exit->ExtractSafely();
   });
   const DivePlayer player = BuildDivePlayer(level);
+  std::vector<const Fish*> catalogue;
+  for (const Ingredient* ingredient : setup.catalogues->_ingredientsPreset.Ingredients()) {
+    if (const auto* fish = dynamic_cast<const Fish*>(ingredient)) catalogue.push_back(fish);
+  }
+  BuildDiveFish(level, catalogue, player.presenter);
+  const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
   // Whichever way the dive is left, the catch goes into the stock first.
@@ -84,6 +104,7 @@ void BuildDiveScene(GameSetup& setup) {
   switcher._diveHandOver = [bag] {
     if (bag) bag->SaveFish();
   };
+  BindHarpoonControls(harpoon, hud);
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 

@@ -27,6 +27,7 @@ void GameBoot::Start(engine::Runtime& runtime) {
     // Held until the boot object goes, after the Runtime: the whole run.
     _saveLock = engine::SaveLock(saveDir);
     engine::PlayerPrefs::Open(_saveLock);
+    _setup.saveDirectory = saveDir;
   } catch (const std::exception& error) {
     // Nothing is moved or rewritten: the files stay as they are for the next try.
     engine::Log::Error("The saves could not be opened: {}", error.what());

@@ -2,6 +2,7 @@
 
 #include "scenes/Catalogues.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ struct GameSetup {
   /// Null when the designer data could not be loaded (`bootProblem` says why).
   Catalogues* catalogues = nullptr;
   std::optional<std::string> bootProblem;
+  /// The save folder (the quest reminders keep their schedule there).
+  std::filesystem::path saveDirectory;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "e2e/BoatSteps.h"
 #include "bar/AutomaticBarController.h"
 #include "bar/CustomerSpawner.h"
 #include "bar/DishCatalogue.h"
@@ -131,6 +132,7 @@ TEST(BarE2ETest, QuittingMidEveningKeepsTheCreditedGoldAndShowsNoEveningTwice) {
   ASSERT_TRUE(game::PlayerDataSaver::Save());
   game.Start();  // the boat, with 500 gold
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
   game.Tap(GameDriver::T("boat_to_bar"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
   ASSERT_EQ(Gold(), 500);

@@ -1,3 +1,4 @@
+#include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
 #include "engine/localization/Localization.h"
 #include "engine/media/AudioMixer.h"
@@ -84,7 +85,7 @@ TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
     ASSERT_TRUE(game::PlayerDataSaver::Save());
     game.Start();
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;
-    game.RunFrames(2);
+    test::DismissTheDailyReward(game);
     game.Tap(GameDriver::T("boat_dive"));
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE)) << lang;
     test::WaitForTheDiveStart(game);
@@ -109,7 +110,7 @@ void StartOnTheBoat(GameDriver& game) {
   ASSERT_TRUE(game::PlayerDataSaver::Save());
   game.Start();
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
-  game.RunFrames(2);
+  test::DismissTheDailyReward(game);
 }
 
 TEST(UpgradeScreenE2ETest, TheThirdPurchaseOffersAFreeUpgradeThatCanBeTurnedDown) {
@@ -123,6 +124,8 @@ TEST(UpgradeScreenE2ETest, TheThirdPurchaseOffersAFreeUpgradeThatCanBeTurnedDown
     EXPECT_FALSE(game.Shows(GameDriver::T("free_upgrade")));
     game.TapPath(airTankGold);
     game.RunSeconds(0.5);
+    // The first upgrade grants the hat of the finished tutorial.
+    test::OpenTheChestsShown(game);
   }
   EXPECT_EQ(game.TextAt("Canvas/EquipmentUpgradePanel/Window/Rows/EquipmentUpgradeRow/Level"), "Lv. 4");
   EXPECT_TRUE(game.Shows(GameDriver::T("free_upgrade")));

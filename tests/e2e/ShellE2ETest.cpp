@@ -1,4 +1,5 @@
 #include "bar/AutomaticBarController.h"
+#include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,7 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   StartFinishedPlayer(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
   const engine::DateTime day = InGameTimeManager::GameDate();
+  test::DismissTheDailyReward(game);
 
   game.Tap(GameDriver::T("boat_dive"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
@@ -221,6 +223,7 @@ TEST(ShellE2ETest, EscapeClosesTheTopPanelAndOnTheBareHubAsksWhetherToQuit) {
   GameDriver game;
   StartFinishedPlayer(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
   const std::string question = GameDriver::T("quit_question");
 
   game.Tap(GameDriver::T("shop"));

@@ -1,0 +1,90 @@
+#include "scenes/DiveFish.h"
+
+#include "dive/AliveFishManager.h"
+#include "dive/Fish.h"
+#include "dive/FishPresenter.h"
+#include "dive/PlayerPresenter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// Each kind swims in a few small schools: enough to find, few enough to stay a hunt.
+constexpr int kSchools = 3;
+constexpr int kSchoolSize = 3;
+constexpr float kSchoolSpread = 2.5f;
+constexpr float kFishDrag = 1.0f;
+
+struct Band {
+  float top = 0.0f;     // world y
+  float bottom = 0.0f;  // world y
+};
+
+}  // namespace
+
+FishPresenter& SpawnFish(const Fish& fish, engine::Vector2 position) {
+  engine::GameObject& object = engine::CreateGameObject("Fish " + fish.Name());
+  object.transform().SetPosition({position.x, position.y, 0.0f});
+  auto& body = object.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0.0f);
+  body.SetDrag(kFishDrag);
+  body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+  object.AddComponent<engine::CapsuleCollider2D>();
+  auto& presenter = object.AddComponent<FishPresenter>();
+  if (fish._fishInfo._behaviour == Fish::Behaviour::Aggresive) {
+    engine::GameObject& marker = engine::CreateGameObject("Marker", &object.transform());
+    marker.transform().SetLocalPosition({0.0f, 0.4f + fish._fishView._scale * 0.6f, -0.1f});
+    auto& sign = marker.AddComponent<engine::SpriteRenderer>();
+    sign.sprite = "ui_warning";
+    sign.size = {0.4f, 0.4f};
+    sign.sortingOrder = 8;
+    presenter._marker = &marker;
+  }
+  presenter.SetFish(fish);
+  return presenter;
+}
+
+std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vector<const Fish*>& catalogue,
+                                          PlayerPresenter* player) {
+  engine::GameObject& managerObject = engine::CreateGameObject("AliveFishManager");
+  auto& manager = managerObject.AddComponent<AliveFishManager>();
+  manager._player = player;
+
+  std::vector<FishPresenter*> fish;
+  const float surface = level._surfaceLevel;
+  for (const Fish* entry : catalogue) {
+    // The areas that reach into the fish's depth band, cut down to it.
+    std::vector<std::pair<const DiveLevel::Area*, Band>> homes;
+    for (const DiveLevel::Area& area : level._areas) {
+      if (!area._fish) continue;
+      const float top = std::min(area._rect.yMax(), surface - entry->_depth._min);
+      const float bottom = std::max(area._rect.yMin(), surface - entry->_depth._max);
+      if (top > bottom) homes.push_back({&area, {top, bottom}});
+    }
+    if (homes.empty()) {
+      engine::Log::Warning("no fish area reaches the depths of " + entry->Name());
+      continue;
+    }
+    for (int school = 0; school < kSchools; ++school) {
+      const auto& [area, band] = homes[static_cast<std::size_t>(school) % homes.size()];
+      const engine::Vector2 centre{engine::Random::Range(area->_rect.xMin(), area->_rect.xMax()),
+                                   engine::Random::Range(band.bottom, band.top)};
+      for (int i = 0; i < kSchoolSize; ++i) {
+        const engine::Vector2 at = centre + engine::Random::insideUnitCircle() * kSchoolSpread;
+        fish.push_back(&SpawnFish(*entry, {std::clamp(at.x, area->_rect.xMin(), area->_rect.xMax()),
+                                           std::clamp(at.y, band.bottom, band.top)}));
+      }
+    }
+  }
+  return fish;
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rewards/ChestsManager.h"
+#include "support/GameDriver.h"
+
+namespace test {
+
+/// The daily reward opens by itself on a boat where a claim is due: claims it, if it
+/// is there, and closes the panel.
+inline void DismissTheDailyReward(GameDriver& game) {
+  game.RunFrames(2);
+  if (!game.Shows(GameDriver::T("daily_reward_title"))) return;
+  if (game.Shows(GameDriver::T("claim"))) game.Tap(GameDriver::T("claim"));
+  game.Tap(GameDriver::T("close"));
+}
+
+/// Opens every chest the chest screen shows (a hat an upgrade granted, ...) and closes it.
+inline void OpenTheChestsShown(GameDriver& game) {
+  game::ChestsManager* screen = game::ChestsManager::Instance();
+  while (screen && screen->IsShown()) {
+    if (!game.RunUntil([&] { return screen->CanOpen(); }, 3.0)) return;
+    screen->Open();
+    if (!game.RunUntil([&] { return screen->CanClose(); }, 5.0)) return;
+    screen->CloseButtonCallback();
+  }
+}
+
+}  // namespace test
