@@ -64,9 +64,9 @@ void DesktopNotifier::Probe() {
   char* name = nullptr;
   char* vendor = nullptr;
   char* version = nullptr;
-  char* spec = nullptr;
-  if (!_library->serverInfo(&name, &vendor, &version, &spec)) return;
-  for (char* text : {name, vendor, version, spec}) _library->free(text);
+  char* protocolVersion = nullptr;
+  if (!_library->serverInfo(&name, &vendor, &version, &protocolVersion)) return;
+  for (char* text : {name, vendor, version, protocolVersion}) _library->free(text);
   _available.store(true);
 }
 
