@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveDuel.h"
 #include "scenes/DiveFish.h"
 #include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
@@ -99,6 +100,7 @@ void BuildDiveScene(GameSetup& setup) {
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  BuildDiveDuel(harpoon, player, &hud.canvas->transform());
   // Whichever way the dive is left, the catch goes into the stock first.
   engine::Ref<PlayerInventory> bag = player.inventory;
   switcher._diveHandOver = [bag] {
