@@ -3,6 +3,8 @@
 #include "dive/PlayerMovement.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -31,6 +33,14 @@ void QTESLiderView::FollowPlayer() {
   if (!camera || !_playerMovement || !_sliderParrent) return;
   // The canvas places its elements at screen pixels, so the projected point is where the gauge goes.
   engine::Vector3 screen = camera->WorldToScreenPoint(_playerMovement->transform().position());
+  const engine::Canvas* canvas = _sliderParrent->GetComponentInParent<engine::Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  const auto width = static_cast<float>(engine::Screen::width());
+  const auto height = static_cast<float>(engine::Screen::height());
+  const engine::Vector2 margin{std::min(_screenMargin.x * scale, width * 0.5f),
+                               std::min(_screenMargin.y * scale, height * 0.5f)};
+  screen.x = std::clamp(screen.x, margin.x, width - margin.x);
+  screen.y = std::clamp(screen.y, margin.y, height - margin.y);
   screen.z = 0.0f;
   _sliderParrent->transform().SetPosition(screen);
 }

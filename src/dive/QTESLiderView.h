@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Camera;
@@ -31,6 +32,9 @@ class QTESLiderView : public engine::Behaviour {
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<engine::Slider> _valueSlider;
   engine::Ref<engine::Image> _fill;
+  /// Canvas units around the diver's point that stay on the screen (the gauge and its
+  /// fish), so the gauge never leaves the screen while the camera looks at the fish.
+  engine::Vector2 _screenMargin{0.0f, 0.0f};
   /// Share of the gauge (0..1) from which the value wins.
   float _winShare = 0.85f;
   engine::Color _losingColor{1.0f, 0.6f, 0.2f, 1.0f};

@@ -74,7 +74,7 @@ void BuildGauge(engine::Transform* parent, QTESLiderView& view, float winShare, 
 
 // The round button that shows where to tap, its shadow blinking, and what to press.
 GameObject& BuildTapButton(engine::Transform* parent) {
-  GameObject& button = Element("TapButton", parent, {0.0f, 520.0f}, {kTapButtonSize, kTapButtonSize});
+  GameObject& button = Element("TapButton", parent, {0.0f, 600.0f}, {kTapButtonSize, kTapButtonSize});
   auto* rect = button.GetComponent<engine::RectTransform>();
   rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
   engine::Transform* self = &button.transform();
@@ -112,6 +112,7 @@ DiveDuel BuildDiveDuel(const DiveHarpoon& harpoon, const DivePlayer& player, eng
   view._sliderParrent = follow.GetComponent<engine::RectTransform>();
   view._sliderRotation = side.GetComponent<engine::RectTransform>();
   view._winShare = qte._winTreshold / HardFishQTE::kFullValue;
+  view._screenMargin = {kGaugeDistance + kGaugeSize.x * 0.5f + 90.0f, kGaugeSize.y * 0.5f + 120.0f};
   engine::Image* fishIcon = nullptr;
   BuildGauge(&side.transform(), view, view._winShare, fishIcon);
   duel.slider = &view;

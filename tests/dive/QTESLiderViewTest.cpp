@@ -70,6 +70,13 @@ TEST_F(QTESLiderViewTest, TheGaugeFollowsTheDiverOnTheScreen) {
   const engine::Vector3 at = view->_sliderParrent->transform().position();
   EXPECT_NEAR(at.x, expected.x, 0.01f);
   EXPECT_NEAR(at.y, expected.y, 0.01f);
+
+  // The camera looks at the hooked fish and the diver slips off the screen: the gauge stays on it.
+  view->_screenMargin = {200.0f, 300.0f};
+  const float scale = screen->GetComponentInParent<engine::Canvas>()->scaleFactor();
+  movement->transform().SetPosition({-500.0f, 4.0f, 0.0f});
+  StepFrames(1);
+  EXPECT_NEAR(view->_sliderParrent->transform().position().x, 200.0f * scale, 0.01f);
 }
 
 }  // namespace
