@@ -39,7 +39,7 @@ game::QuestCustomer* SeatedQuestGuest() {
   return nullptr;
 }
 
-TEST(QuestCustomerE2ETest, TheQuestGuestOrdersTheQuestDishAndServingItMovesTheQuestOn) {
+TEST(QuestCustomerE2ETest, TheQuestGuestOrdersTheQuestDishAndServingItMovesTheQuestOnForGood) {
   GameDriver game;
   test::ArriveAtTheBar(game, [&] { CatchSardines(game); });
   game::BringFoodQuest& quest = FirstEvening();
@@ -64,8 +64,17 @@ TEST(QuestCustomerE2ETest, TheQuestGuestOrdersTheQuestDishAndServingItMovesTheQu
   game.Hold(GameDriver::T("bar_open_hold"), 1.2);
   ASSERT_TRUE(test::ServeAutomatically(game, [&] { return questGuestServed; }, 60.0));
   EXPECT_EQ(quest.Progress(), questDishesServed);
-  EXPECT_GE(quest.Progress(), 1);
-  EXPECT_EQ(quest.Status(), QuestStatus::Active);
+  ASSERT_GE(quest.Progress(), 1);
+  ASSERT_EQ(quest.Status(), QuestStatus::Active);
+
+  // The player quits mid-evening; the quest is as far along at the next start.
+  const int progress = quest.Progress();
+  served.Reset();
+  game.Stop();
+  game.Start();
+  ASSERT_TRUE(game.RunUntil([&] { return game.SceneIndex() == SceneIndexConsts::DIVE; }));
+  EXPECT_EQ(FirstEvening().Status(), QuestStatus::Active);
+  EXPECT_EQ(FirstEvening().Progress(), progress);
 }
 
 }  // namespace
