@@ -8,6 +8,7 @@
 #include "scenes/BarHud.h"
 #include "scenes/BarQuestGuests.h"
 #include "scenes/BarWorld.h"
+#include "scenes/FishingResultScreen.h"
 #include "shell/InGameTimeManager.h"
 #include "shell/SceneSwitcher.h"
 
@@ -85,6 +86,8 @@ void BuildBarScene(GameSetup& setup) {
   };
   links.rewardedVideo = &RewardedVideo();
   spawner._hud = &BuildBarHud(links);
+  // The dive that led here shows its result first.
+  BuildFishingResultScreen(25);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ inline void ArriveAtTheBar(GameDriver& game, const std::function<void()>& inTheD
   if (inTheDive) inTheDive();
   LeaveAtTheLadder(game);
   ASSERT_TRUE(game.WaitForScene(game::SceneIndexConsts::SUSHI));
+  CloseTheDiveResult(game);
 }
 
 /// Lets the bar walk the player and presses the use key four times a second, as a

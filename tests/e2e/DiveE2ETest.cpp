@@ -66,10 +66,10 @@ TEST_F(DiveE2ETest, HoldingStillAtABarrelRefillsTheTank) {
   EXPECT_FALSE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
 }
 
-TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDive) {
+TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDiveOnceTheEndScreensCountdownIsOver) {
   tank->SetHydrogenAmount(0.5f);
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 5.0));
-  EXPECT_TRUE(game.Log().Contains("out of air: the dive ends"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 12.0));
+  EXPECT_TRUE(game.Log().Contains("out of air: the end screen opens"));
 }
 
 TEST_F(DiveE2ETest, TheBoatsLadderTakesTheDiverOut) {
