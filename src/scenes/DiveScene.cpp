@@ -10,6 +10,7 @@
 #include "scenes/DiveCamera.h"
 #include "scenes/DiveEndScreen.h"
 #include "scenes/DiveFish.h"
+#include "scenes/DiveGuides.h"
 #include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
 #include "scenes/EconomyObjects.h"
@@ -138,6 +139,7 @@ void BuildDiveScene(GameSetup& setup) {
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  BuildDiveGuides(hud.canvas->transform(), player);
   BindDiveHandOver(switcher, player);
   BindHarpoonControls(harpoon, hud);
   BuildDiveCamera(level, player);
