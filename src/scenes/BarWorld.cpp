@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -171,6 +172,62 @@ void BuildMenuSigns(const BarLayout& layout, DishStorage& dishes, engine::Transf
   }
 }
 
+/// A guest of type T drawn from `looks`: an order bubble with the dish, a face and a
+/// line of text when leaving, eating with both hands, its sounds.
+template <class T>
+T& BuildGuest(const std::string& name, const BarLayout& layout, const std::vector<std::string>& looks) {
+  GameObject& object = engine::CreateGameObject(name);
+  engine::Transform* self = &object.transform();
+  auto& guest = object.AddComponent<T>();
+  guest._speed = layout.guestSpeed;
+  guest._orderTime = layout.guestOrderTime;
+  HighlightRing(guest, {0.0f, -0.35f, -0.3f});
+
+  auto& animations = object.AddComponent<CustomerAnimations>();
+  animations._customer = &guest;
+  GameObject& graphics = Object("Graphics", self, {0.0f, 0.55f, 0.0f});
+  for (const std::string& look : looks) {
+    GameObject& skin = Sprite(look, &graphics.transform(), {}, look, {1.3f, 1.3f}, 2).gameObject();
+    animations._skins.emplace_back(skin);
+  }
+  animations._rig = &object.AddComponent<engine::Rig>();
+  animations._leftTarget = &Object("LeftHand", &graphics.transform(), {-0.35f, -0.3f, -0.1f}).transform();
+  animations._rightTarget = &Object("RightHand", &graphics.transform(), {0.35f, -0.3f, -0.1f}).transform();
+  animations._mouthTarget = &Object("Mouth", &graphics.transform(), {0.0f, 0.05f, -0.1f}).transform();
+  animations._happy = layout.happyFace;
+  animations._sad = layout.sadFace;
+  animations._emoji = &Sprite("Face", self, {0.5f, 1.45f, -0.2f}, "", {0.6f, 0.6f}, 7);
+  engine::Text& line = WorldText("Reaction", self, {0.0f, 2.1f, -0.2f}, {2.6f, 0.45f}, 0.32f);
+  line.enableAutoSizing = true;
+  line.fontSizeMin = 0.12f;
+  line.fontSizeMax = 0.28f;
+  animations._emojiText = &line;
+
+  GameObject& bubble = Sprite("Bubble", self, {0.0f, 1.55f, -0.15f}, "bar_bubble", {0.8f, 0.8f}, 6).gameObject();
+  guest._bubble = &bubble;
+  guest._image = &Sprite("Dish", &bubble.transform(), {0.0f, 0.0f, -0.02f}, "", {0.55f, 0.55f}, 7);
+
+  auto& sounds = object.AddComponent<CustomerSounds>();
+  sounds._source = &object.AddComponent<engine::AudioSource>();
+  sounds._onFoodGot = engine::AudioClip("customer_food_got", 0.3f);
+  sounds._eatSounds = {engine::AudioClip("customer_eat_0", 0.25f), engine::AudioClip("customer_eat_1", 0.25f)};
+  for (const auto& skin : animations._skins) {
+    sounds._angrySounds.push_back({skin, engine::AudioClip("customer_angry", 0.4f)});
+  }
+
+  // The reactions each moment of the visit plays.
+  engine::Ref<CustomerAnimations> anim = &animations;
+  engine::Ref<CustomerSounds> voice = &sounds;
+  guest._events._onSit.Bind(anim, &CustomerAnimations::RotateToTable).Release();
+  guest._events._onInteractablle.Bind(anim, &CustomerAnimations::StartLeaveSlider).Release();
+  guest._events._onFoodGot.Bind(anim, &CustomerAnimations::StartEating).Release();
+  guest._events._onFoodGot.Bind(voice, &CustomerSounds::PlayerEatSound).Release();
+  guest._events._onOutOfTime.Bind(voice, &CustomerSounds::PlayAngrySound).Release();
+  guest._events._onLeave.Bind(anim, &CustomerAnimations::OnLeave).Release();
+  guest._events._onLeave.Bind(anim, &CustomerAnimations::PlayIdle).Release();
+  return guest;
+}
+
 }  // namespace
 
 BarWorld BuildBarWorld(const BarLayout& layout) {
@@ -225,57 +282,16 @@ BarWorld BuildBarWorld(const BarLayout& layout) {
 }
 
 engine::Prefab<BarCustomer> GuestPrefab(const BarLayout& layout) {
-  return engine::Prefab<BarCustomer>([&layout]() -> GameObject& {
-    GameObject& object = engine::CreateGameObject("Guest");
-    engine::Transform* self = &object.transform();
-    auto& guest = object.AddComponent<BarCustomer>();
-    guest._speed = layout.guestSpeed;
-    guest._orderTime = layout.guestOrderTime;
-    HighlightRing(guest, {0.0f, -0.35f, -0.3f});
+  return engine::Prefab<BarCustomer>(
+      [&layout]() -> GameObject& { return BuildGuest<BarCustomer>("Guest", layout, layout.guestLooks).gameObject(); });
+}
 
-    auto& animations = object.AddComponent<CustomerAnimations>();
-    animations._customer = &guest;
-    GameObject& graphics = Object("Graphics", self, {0.0f, 0.55f, 0.0f});
-    for (const std::string& look : layout.guestLooks) {
-      GameObject& skin = Sprite(look, &graphics.transform(), {}, look, {1.3f, 1.3f}, 2).gameObject();
-      animations._skins.emplace_back(skin);
-    }
-    animations._rig = &object.AddComponent<engine::Rig>();
-    animations._leftTarget = &Object("LeftHand", &graphics.transform(), {-0.35f, -0.3f, -0.1f}).transform();
-    animations._rightTarget = &Object("RightHand", &graphics.transform(), {0.35f, -0.3f, -0.1f}).transform();
-    animations._mouthTarget = &Object("Mouth", &graphics.transform(), {0.0f, 0.05f, -0.1f}).transform();
-    animations._happy = layout.happyFace;
-    animations._sad = layout.sadFace;
-    animations._emoji = &Sprite("Face", self, {0.5f, 1.45f, -0.2f}, "", {0.6f, 0.6f}, 7);
-    engine::Text& line = WorldText("Reaction", self, {0.0f, 2.1f, -0.2f}, {2.6f, 0.45f}, 0.32f);
-    line.enableAutoSizing = true;
-    line.fontSizeMin = 0.12f;
-    line.fontSizeMax = 0.28f;
-    animations._emojiText = &line;
-
-    GameObject& bubble = Sprite("Bubble", self, {0.0f, 1.55f, -0.15f}, "bar_bubble", {0.8f, 0.8f}, 6).gameObject();
-    guest._bubble = &bubble;
-    guest._image = &Sprite("Dish", &bubble.transform(), {0.0f, 0.0f, -0.02f}, "", {0.55f, 0.55f}, 7);
-
-    auto& sounds = object.AddComponent<CustomerSounds>();
-    sounds._source = &object.AddComponent<engine::AudioSource>();
-    sounds._onFoodGot = engine::AudioClip("customer_food_got", 0.3f);
-    sounds._eatSounds = {engine::AudioClip("customer_eat_0", 0.25f), engine::AudioClip("customer_eat_1", 0.25f)};
-    for (const auto& skin : animations._skins) {
-      sounds._angrySounds.push_back({skin, engine::AudioClip("customer_angry", 0.4f)});
-    }
-
-    // The reactions each moment of the visit plays.
-    engine::Ref<CustomerAnimations> anim = &animations;
-    engine::Ref<CustomerSounds> voice = &sounds;
-    guest._events._onSit.Bind(anim, &CustomerAnimations::RotateToTable).Release();
-    guest._events._onInteractablle.Bind(anim, &CustomerAnimations::StartLeaveSlider).Release();
-    guest._events._onFoodGot.Bind(anim, &CustomerAnimations::StartEating).Release();
-    guest._events._onFoodGot.Bind(voice, &CustomerSounds::PlayerEatSound).Release();
-    guest._events._onOutOfTime.Bind(voice, &CustomerSounds::PlayAngrySound).Release();
-    guest._events._onLeave.Bind(anim, &CustomerAnimations::OnLeave).Release();
-    guest._events._onLeave.Bind(anim, &CustomerAnimations::PlayIdle).Release();
-    return object;
+engine::Prefab<QuestCustomer> QuestGuestPrefab(const BarLayout& layout, const std::string& look) {
+  return engine::Prefab<QuestCustomer>([&layout, look]() -> GameObject& {
+    QuestCustomer& guest = BuildGuest<QuestCustomer>("QuestGuest", layout, {look});
+    // The mark that tells a quest guest from the evening's walk-ins, over the order bubble.
+    Sprite("QuestBadge", &guest.transform(), {0.0f, 2.2f, -0.2f}, layout.questBadge, {0.5f, 0.5f}, 8);
+    return guest.gameObject();
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveDuel.h"
 #include "scenes/DiveEndScreen.h"
 #include "scenes/DiveFish.h"
 #include "scenes/DiveHarpoon.h"
@@ -138,6 +139,7 @@ void BuildDiveScene(GameSetup& setup) {
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  BuildDiveDuel(harpoon, player, &hud.canvas->transform());
   BindDiveHandOver(switcher, player);
   BindHarpoonControls(harpoon, hud);
   BuildDiveCamera(level, player);

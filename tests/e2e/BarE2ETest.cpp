@@ -1,9 +1,7 @@
+#include "e2e/BarSteps.h"
 #include "e2e/BoatSteps.h"
-#include "bar/AutomaticBarController.h"
 #include "bar/CustomerSpawner.h"
 #include "bar/DishCatalogue.h"
-#include "bar/SushiResultView.h"
-#include "e2e/DiveSteps.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/PauseRequest.h"
 #include "engine/core/Time.h"
@@ -27,7 +25,10 @@ namespace {
 
 using game::InGameTimeManager;
 using game::SceneIndexConsts;
+using test::ArriveAtTheBar;
 using test::GameDriver;
+using test::ResultShown;
+using test::ServeAutomatically;
 
 /// The balance as the record keeps it (the boat shows no wallet yet).
 std::int32_t Gold() {
@@ -40,35 +41,6 @@ std::int32_t Gold() {
 std::size_t StoredEvenings() {
   const auto& results = game::PlayerData::Instance->SushiResults;
   return results ? results->size() : 0;
-}
-
-bool ResultShown() {
-  game::SushiResultView* view = game::SushiResultView::Instance();
-  return view && view->_parent && view->_parent->activeSelf();
-}
-
-/// A new player who accepted the consent and climbed out of the first dive to the bar.
-void ArriveAtTheBar(GameDriver& game) {
-  game.Start();
-  game.RunSeconds(0.2);
-  game.Tap(GameDriver::T("consent_accept"));
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-  test::WaitForTheDiveStart(game);
-  test::LeaveAtTheLadder(game);
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
-  test::CloseTheDiveResult(game);
-}
-
-/// Lets the bar walk the player and presses the use key four times a second, as a
-/// player following it would, until `done` or `seconds` have passed.
-bool ServeAutomatically(GameDriver& game, const std::function<bool()>& done, double seconds) {
-  game.Find("AutomaticBarController")->GetComponent<game::AutomaticBarController>()->SetEnabled(true);
-  for (double t = 0.0; t < seconds; t += 0.25) {
-    if (done()) return true;
-    game.PressKey(engine::Key::Space);
-    game.RunSeconds(0.25);
-  }
-  return done();
 }
 
 TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {

@@ -1,7 +1,10 @@
 #include "dive/DiveStats.h"
+#include "dive/FishPresenter.h"
+#include "dive/Medusa.h"
 #include "dive/PlayerHydrogen.h"
 #include "dive/PlayerWaterInteractions.h"
 #include "e2e/DiveSteps.h"
+#include "engine/core/FindObjects.h"
 #include "engine/ui/Text.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
@@ -41,7 +44,11 @@ TEST_F(DiveE2ETest, SwimmingDownWithTheKeysTheGaugeShowsTheDepthAndTheTankDrains
   ASSERT_LT(std::abs(8.0f - y), game::RatedDepth()) << "the check below assumes the suit's rated depth";
 
   // Floating within the suit's rating for 10 s uses 0.5 a second, and once the diver
-  // has come to rest the gauge reads the depth of where it floats.
+  // has come to rest the gauge reads the depth of where it floats. The jellyfish below
+  // the boat are taken out first: their stings would take air too.
+  for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
+    if (fish->Part<game::Medusa>()) engine::Destroy(fish->gameObject());
+  }
   const float before = tank->HydrogenAmount();
   game.RunSeconds(10.0);
   EXPECT_NEAR(tank->HydrogenAmount(), before - 5.0f, 0.1f);
