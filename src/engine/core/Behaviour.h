@@ -2,9 +2,7 @@
 
 #include "engine/core/Component.h"
 
-#include <array>
 #include <cstdint>
-#include <type_traits>
 
 namespace engine {
 
@@ -48,27 +46,11 @@ class Behaviour : public Component {
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
-  /// The per-step callbacks, as bits of StepsDeclaredBy.
-  enum Step : std::uint8_t { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2, kStepCount = 3 };
-  /// Which of FixedUpdate, Update and LateUpdate T or a class between it and Behaviour
-  /// declares (one it cannot name counts as declared). The Runtime calls a behaviour
-  /// only for those: the empty defaults of thousands of parts cost a frame dearly.
-  template <class T>
-  static constexpr std::uint8_t StepsDeclaredBy() {
-    using Default = void (Behaviour::*)();
-    std::uint8_t steps = 0;
-    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Default>; }) steps |= 1u << kFixedUpdate;
-    if (!requires { requires std::is_same_v<decltype(&T::Update), Default>; }) steps |= 1u << kUpdate;
-    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Default>; }) steps |= 1u << kLateUpdate;
-    return steps;
-  }
-
  protected:
   Behaviour() = default;
 
  private:
   friend class Runtime;
-  friend class GameObject;
   friend class BehaviourList;
   friend class RoutineScheduler;
   bool _enabled = true;
@@ -77,8 +59,7 @@ class Behaviour : public Component {
   bool _activeEnabled = false;
   bool _startQueued = false;
   bool _destroyed = false;  // OnDestroy ran
-  std::uint8_t _steps = 0b111;  // bits of the per-step callbacks the class declares
-  std::array<std::int32_t, kStepCount> _slots{-1, -1, -1};  // index in the Runtime's list of each step
+  std::int32_t _slot = -1;   // index in the Runtime's list of running behaviours
   std::int32_t _routineCount = 0;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
@@ -50,7 +49,6 @@ class GameObject final : public Object {
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    if constexpr (std::is_base_of_v<Behaviour, T>) ref._steps = Behaviour::StepsDeclaredBy<T>();
     Attach(std::move(component));
     return ref;
   }

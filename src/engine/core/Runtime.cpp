@@ -50,33 +50,25 @@ void ForEachInTree(GameObject& object, F&& visit) {
 /// The behaviours that are enabled and active, in the order they became so. Removal
 /// during a walk leaves a hole that is closed once no walk is running. Walks skip
 /// behaviours of objects already destroyed this frame.
-// The running behaviours, in the order they started running, one list per step
-// callback holding only the behaviours whose class declares it.
 class Runtime::BehaviourList {
  public:
   void Add(Behaviour& b) {
-    for (std::size_t step = 0; step < Behaviour::kStepCount; ++step) {
-      if ((b._steps & (1u << step)) == 0) continue;
-      b._slots[step] = static_cast<std::int32_t>(_items[step].size());
-      _items[step].push_back(&b);
-    }
+    b._slot = static_cast<std::int32_t>(_items.size());
+    _items.push_back(&b);
   }
   void Remove(Behaviour& b) {
-    for (std::size_t step = 0; step < Behaviour::kStepCount; ++step) {
-      if (b._slots[step] < 0) continue;
-      _items[step][static_cast<std::size_t>(b._slots[step])] = nullptr;
-      b._slots[step] = -1;
-      ++_holes[step];
-    }
+    if (b._slot < 0) return;
+    _items[static_cast<std::size_t>(b._slot)] = nullptr;
+    b._slot = -1;
+    ++_holes;
     Compact();
   }
   template <class F>
-  void ForEach(Behaviour::Step step, F&& call) {
-    const std::vector<Behaviour*>& items = _items[step];
+  void ForEach(F&& call) {
     ++_walking;
-    const std::size_t count = items.size();
+    const std::size_t count = _items.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Behaviour* b = items[i];
+      Behaviour* b = _items[i];
       if (b && b->_started && Runtime::Runs(*b)) call(*b);
     }
     --_walking;
@@ -85,22 +77,18 @@ class Runtime::BehaviourList {
 
  private:
   void Compact() {
-    if (_walking > 0) return;
-    for (std::size_t step = 0; step < Behaviour::kStepCount; ++step) {
-      if (_holes[step] == 0) continue;
-      std::vector<Behaviour*>& items = _items[step];
-      std::size_t out = 0;
-      for (Behaviour* b : items) {
-        if (!b) continue;
-        b->_slots[step] = static_cast<std::int32_t>(out);
-        items[out++] = b;
-      }
-      items.resize(out);
-      _holes[step] = 0;
+    if (_walking > 0 || _holes == 0) return;
+    std::size_t out = 0;
+    for (Behaviour* b : _items) {
+      if (!b) continue;
+      b->_slot = static_cast<std::int32_t>(out);
+      _items[out++] = b;
     }
+    _items.resize(out);
+    _holes = 0;
   }
-  std::array<std::vector<Behaviour*>, Behaviour::kStepCount> _items;
-  std::array<std::size_t, Behaviour::kStepCount> _holes{};
+  std::vector<Behaviour*> _items;
+  std::size_t _holes = 0;
   int _walking = 0;
 };
 
@@ -185,10 +173,10 @@ void Runtime::Step(double realSeconds) {
 
   // 6. Start, Update, routines, tweens, LateUpdate, late tweens.
   RunStarts();
-  _running->ForEach(Behaviour::kUpdate, [](Behaviour& b) { CallbackGuard::Run(&b, "Update", [&] { b.Update(); }); });
+  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "Update", [&] { b.Update(); }); });
   _routines->ResumeFrame();
   RunSystem(EngineSystem::Tweens);
-  _running->ForEach(Behaviour::kLateUpdate, [](Behaviour& b) { CallbackGuard::Run(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
   RunSystem(EngineSystem::LateTweens);
 
   // 7.-9. The frame flush, destroys, a scene load.
@@ -198,7 +186,7 @@ void Runtime::Step(double realSeconds) {
 void Runtime::RunFixedStep() {
   Time::BeginFixedStep();
   RunStarts();
-  _running->ForEach(Behaviour::kFixedUpdate, [](Behaviour& b) { CallbackGuard::Run(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
   _routines->ResumeFixed();
   RunSystem(EngineSystem::Physics);
   RunSystem(EngineSystem::FixedTweens);

@@ -2,10 +2,8 @@
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "support/RuntimeFixture.h"
 
 #include <string>
@@ -73,43 +71,6 @@ TEST_F(LifecycleTest, ActivatingAParentWakesChildrenParentFirst) {
   EXPECT_EQ(TakeCalls(), (Calls{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
   parent.SetActive(false);
   EXPECT_EQ(TakeCalls(), (Calls{"p.OnDisable", "c.OnDisable"}));
-}
-
-// Each declares its step callbacks in another way; all of them must be called.
-class StepRecorder : public engine::Behaviour {
- public:
-  void FixedUpdate() override { Record("FixedUpdate"); }
-  void Update() override { Record("Update"); }
-  void LateUpdate() override { Record("LateUpdate"); }
-
- protected:
-  void Record(const char* what) {
-    if (gCalls) gCalls->push_back(name() + "." + what);
-  }
-};
-class InheritedSteps : public StepRecorder {};
-class PrivateSteps : public engine::Behaviour {
- private:
-  void Update() override {
-    if (gCalls) gCalls->push_back(name() + ".Update");
-  }
-};
-class NoSteps : public engine::Behaviour {
- public:
-  void Start() override {}
-};
-static_assert(engine::Behaviour::StepsDeclaredBy<NoSteps>() == 0);
-static_assert(engine::Behaviour::StepsDeclaredBy<InheritedSteps>() == 0b111);
-
-TEST_F(LifecycleTest, StepCallbacksReachEveryClassDeclaringThemInOrderOfStart) {
-  engine::CreateGameObject("a").AddComponent<PrivateSteps>();
-  engine::CreateGameObject("b").AddComponent<NoSteps>();
-  engine::CreateGameObject("c").AddComponent<InheritedSteps>();
-  engine::CreateGameObject("d").AddComponent<StepRecorder>();
-  engine::CreateGameObject("e").AddComponent<PrivateSteps>();
-  runtime().Step(engine::Time::fixedDeltaTime());  // one fixed step in the frame
-  EXPECT_EQ(TakeCalls(), (Calls{"c.FixedUpdate", "d.FixedUpdate", "a.Update", "c.Update", "d.Update", "e.Update",
-                                "c.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourWakesButNeitherEnablesNorUpdates) {
