@@ -2,6 +2,8 @@
 
 #include "bar/BarCamera.h"
 #include "bar/BarPlayerInput.h"
+#include "bar/CookAnimations.h"
+#include "bar/CookDishViewer.h"
 #include "bar/CustomerAnimations.h"
 #include "bar/CustomerSounds.h"
 #include "bar/Dish.h"
@@ -80,6 +82,64 @@ void BuildCamera(const BarLayout& layout, engine::Transform& player) {
   follow._maxX = layout.cameraMaxX;
 }
 
+/// The cook's knife hand and free hand, chopping while a dish cooks, with the chopping
+/// sound and a bell for a finished dish.
+void BuildCookHands(Cook& cook) {
+  engine::Transform* self = &cook.transform();
+  auto& hands = cook.gameObject().AddComponent<CookAnimations>();
+  hands._rig = &cook.gameObject().AddComponent<engine::Rig>();
+  hands._rightTarget = &Sprite("RightHand", self, {0.5f, -0.3f, -0.35f}, "bar_knife", {0.45f, 0.45f}, 4).transform();
+  hands._leftTarget = &Sprite("LeftHand", self, {-0.3f, -0.4f, -0.35f}, "bar_cook_hand", {0.35f, 0.35f}, 4).transform();
+  hands._source = &cook.gameObject().AddComponent<engine::AudioSource>();
+  hands._source->playOnAwake = false;
+  hands._onReadySource = &Object("Bell", self, {}).AddComponent<engine::AudioSource>();
+  hands._onReadySource->playOnAwake = false;
+  hands._cookingSound = engine::AudioClip("cook_chopping", 1.2f);
+  hands._onReadySound = engine::AudioClip("cook_ready", 0.6f);
+  engine::Ref<CookAnimations> work = &hands;
+  cook._events._onDishCookStarted.Bind(work, [work](const Dish&) {
+    work->StartCooking();
+    work->StartCookingSounds();
+  }).Release();
+  cook._events._onCooked.Bind(work, [work](const Dish&) {
+    work->PlayerIdle();
+    work->StopCookingSounds();
+    work->OnReady();
+  }).Release();
+  cook._animEvents._onCookEnded.Bind(work, [work] {
+    work->PlayerIdle();
+    work->StopCookingSounds();
+  }).Release();
+}
+
+/// Three slots over the station: the dishes waiting for the player, then the orders,
+/// the one being cooked with its time running out.
+void BuildCookDishes(Cook& cook) {
+  GameObject& row = Object("Dishes", &cook.transform(), {0.9f, 0.95f, -0.3f});
+  auto& viewer = row.AddComponent<CookDishViewer>();
+  viewer._cook = &cook;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& slot = Object("Slot" + std::to_string(i), &row.transform(), {0.75f * static_cast<float>(i), 0.0f, 0.0f});
+    Sprite("Back", &slot.transform(), {}, "bar_bubble", {0.7f, 0.7f}, 5);
+    Sprite(viewer._iconImageName, &slot.transform(), {0.0f, 0.03f, -0.02f}, "", {0.5f, 0.5f}, 6);
+    engine::SpriteRenderer& track = Sprite("Track", &slot.transform(), {0.0f, -0.42f, -0.02f}, "bar_turbo", {0.6f, 0.09f}, 6);
+    track.color = engine::Color{0.2f, 0.12f, 0.08f, 0.8f};
+    // Pivoted at its left end, so the fill shrinks towards it.
+    GameObject& timer = Object(viewer._timerImageName, &slot.transform(), {-0.3f, -0.42f, -0.04f});
+    Sprite("Fill", &timer.transform(), {0.3f, 0.0f, 0.0f}, "bar_turbo", {0.6f, 0.09f}, 7).color =
+        engine::Color{0.98f, 0.72f, 0.26f, 1.0f};
+    viewer._displayers.emplace_back(slot);
+  }
+  engine::Ref<CookDishViewer> view = &viewer;
+  const auto redraw = [view](const Dish&) { view->Render(); };
+  cook._events._onDishGot.Bind(view, redraw).Release();
+  cook._events._onDishCookStarted.Bind(view, redraw).Release();
+  cook._events._onCooked.Bind(view, redraw).Release();
+  cook._events._onDishClaimed.Bind(view, redraw).Release();
+  cook._events._onCleared.Bind(view, &CookDishViewer::Render).Release();
+  cook._animEvents._onCookEnded.Bind(view, &CookDishViewer::Render).Release();
+}
+
 Cook& BuildCook(const BarLayout& layout, engine::Transform* parent) {
   GameObject& object = Object("Cook", parent, {layout.cookX, layout.height + 0.45f, 0.2f});
   Sprite("Body", &object.transform(), {}, "bar_cook", {1.3f, 1.3f}, 2);
@@ -87,25 +147,8 @@ Cook& BuildCook(const BarLayout& layout, engine::Transform* parent) {
   cook._maxCookedDish = layout.maxCookedDish;
   cook._wasabiPerDish = layout.wasabiPerDish;
   HighlightRing(cook, {0.0f, -0.7f, -0.3f});
-  // What the cook is making and what waits for the player, over the counter.
-  engine::SpriteRenderer& cooking = Sprite("CookingDish", &object.transform(), {0.7f, -0.05f, -0.3f}, "", {0.5f, 0.5f}, 4);
-  cooking.color = engine::Color{1.0f, 1.0f, 1.0f, 0.45f};
-  engine::SpriteRenderer& ready = Sprite("ReadyDish", &object.transform(), {0.0f, 0.95f, -0.3f}, "", {0.6f, 0.6f}, 5);
-  engine::Ref<Cook> self = &cook;
-  engine::Ref<engine::SpriteRenderer> cookingRef = &cooking;
-  engine::Ref<engine::SpriteRenderer> readyRef = &ready;
-  auto redraw = [self, cookingRef, readyRef] {
-    if (!self || !cookingRef || !readyRef) return;
-    const auto cookingNow = self->Cooking();
-    cookingRef->sprite = self->IsCooking() && !cookingNow.empty() ? cookingNow.front()->Icon() : "";
-    const auto completed = self->Completed();
-    readyRef->sprite = completed.empty() ? "" : completed.front()->Icon();
-  };
-  cook._events._onDishCookStarted.Bind(self, [redraw](const Dish&) { redraw(); }).Release();
-  cook._events._onCooked.Bind(self, [redraw](const Dish&) { redraw(); }).Release();
-  cook._events._onDishClaimed.Bind(self, [redraw](const Dish&) { redraw(); }).Release();
-  cook._events._onCleared.Bind(self, redraw).Release();
-  cook._animEvents._onCookEnded.Bind(self, redraw).Release();
+  BuildCookHands(cook);
+  BuildCookDishes(cook);
   return cook;
 }
 

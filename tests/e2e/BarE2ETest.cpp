@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Image.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/InGameTimeManager.h"
@@ -132,6 +133,39 @@ TEST(BarE2ETest, QuittingMidEveningKeepsTheCreditedGoldAndShowsNoEveningTwice) {
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT, 40.0));
   EXPECT_EQ(StoredEvenings(), 1u);
   EXPECT_GT(Gold(), 500);
+}
+
+TEST(BarE2ETest, HeldKeysFillTheOpenAndLeaveButtonsAsThePointerDoes) {
+  GameDriver game;
+  ArriveAtTheBar(game);
+  auto* spawner = engine::FindObjectOfType<game::CustomerSpawner>();
+  const auto fill = [&game](const char* button) {
+    return game.Find(std::string("Canvas/Hud/GoAway/") + button + "/Fill")->GetComponent<engine::Image>()->fillAmount();
+  };
+
+  game.PressKey(engine::Key::F1);
+  EXPECT_TRUE(game.Shows(GameDriver::T("bar_key_open")));
+  EXPECT_TRUE(game.Shows(GameDriver::T("bar_key_exit")));
+  game.PressKey(engine::Key::F1);
+  EXPECT_FALSE(game.Shows(GameDriver::T("bar_key_open")));
+
+  // Let go half way: the fill drains and the bar stays closed.
+  engine::Input::FeedKey(engine::Key::Q, true);
+  game.RunSeconds(0.5);
+  EXPECT_NEAR(fill("OpenButton"), 0.5f, 0.05f);
+  EXPECT_EQ(fill("ExitButton"), 0.0f);
+  engine::Input::FeedKey(engine::Key::Q, false);
+  game.RunSeconds(0.6);
+  EXPECT_EQ(fill("OpenButton"), 0.0f);
+  EXPECT_FALSE(spawner->EventPlaying());
+
+  engine::Input::FeedKey(engine::Key::Escape, true);
+  game.RunSeconds(0.5);
+  EXPECT_NEAR(fill("ExitButton"), 0.5f, 0.05f);
+  EXPECT_EQ(fill("OpenButton"), 0.0f);
+  game.RunSeconds(0.6);
+  engine::Input::FeedKey(engine::Key::Escape, false);
+  EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << "a full hold leaves for the boat";
 }
 
 }  // namespace

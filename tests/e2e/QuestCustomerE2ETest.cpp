@@ -3,6 +3,7 @@
 #include "dive/PlayerInventory.h"
 #include "e2e/BarSteps.h"
 #include "engine/core/FindObjects.h"
+#include "engine/media/SpriteRenderer.h"
 #include "quests/BringFoodQuest.h"
 #include "quests/BringIngredientQuest.h"
 #include "quests/QuestsSystem.h"
@@ -62,6 +63,10 @@ TEST(QuestCustomerE2ETest, TheQuestGuestOrdersTheQuestDishAndServingItMovesTheQu
     if (&customer == guest) questGuestServed = true;
   });
   game.Hold(GameDriver::T("bar_open_hold"), 1.2);
+  game.RunSeconds(1.0);
+  // The cook makes the quest dish first, and shows it.
+  EXPECT_EQ(game.Find("Bar/Cook/Dishes/Slot0/Icon")->GetComponent<engine::SpriteRenderer>()->sprite,
+            quest.DishToBring()->Icon());
   ASSERT_TRUE(test::ServeAutomatically(game, [&] { return questGuestServed; }, 60.0));
   EXPECT_EQ(quest.Progress(), questDishesServed);
   ASSERT_GE(quest.Progress(), 1);
