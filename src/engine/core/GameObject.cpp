@@ -40,6 +40,7 @@ std::vector<Component*> GameObject::Components() const {
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   _activeSelf = value;
+  _transform->NotifyHierarchyChanged();
   Runtime::Current().OnActiveChanged(*this);
 }
 
@@ -83,6 +84,7 @@ GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_pt
     ref._scene = &scene;
     scene._roots.push_back(std::move(object));
   }
+  ref._transform->NotifyHierarchyChanged();
   return ref;
 }
 

@@ -341,6 +341,7 @@ void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
   }
   const bool queued = object._destroyQueued;
   MarkDying(object);
+  object._transform->NotifyHierarchyChanged();
   // An object that joined a dying parent goes with that parent.
   if (!queued) _pendingDestroys.push_back({object.Lifeline(), &object, false});
 }
@@ -366,6 +367,7 @@ void Runtime::QueueDestroy(Component& component, float delaySeconds) {
   }
   if (auto* b = dynamic_cast<Behaviour*>(&component)) _routines->StopAll(*b);
   component.MarkDead();
+  component.transform().OnHierarchyChanged();
   _pendingDestroys.push_back({component.Lifeline(), &component, true});
 }
 

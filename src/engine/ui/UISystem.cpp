@@ -33,6 +33,8 @@ std::vector<Canvas*>& Registered() {
 
 const ProcessWideReset kReset{[] { Registered().clear(); }};
 
+constexpr int kLayoutPasses = 4;
+
 bool HasCanvasAbove(const GameObject& object) {
   for (const GameObject* o = object.parent(); o; o = o->parent())
     if (o->GetComponent<Canvas>()) return true;
@@ -70,15 +72,23 @@ void UISystem::Register(Canvas& canvas) {
   gRoutingGeneration = Runtime::Current().generation();
   Unregister(canvas);
   Registered().push_back(&canvas);
+  LayoutRebuilder::MarkDirty();
 }
 
-void UISystem::Unregister(const Canvas& canvas) { std::erase(Registered(), &canvas); }
+void UISystem::Unregister(const Canvas& canvas) {
+  std::erase(Registered(), &canvas);
+  LayoutRebuilder::MarkDirty();
+}
 
 void UISystem::Refresh() {
   const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-  for (Canvas* canvas : RootCanvases()) {
-    canvas->ApplyScreenSize(screen);
-    LayoutRebuilder::ForceRebuild(canvas->rectTransform());
+  const std::vector<Canvas*> canvases = RootCanvases();
+  for (Canvas* canvas : canvases) canvas->ApplyScreenSize(screen);
+  // A pass that moves or sizes something a fitter or an outer group reads marks the
+  // layout again; a few passes settle any layout the screens build.
+  for (int pass = 0; pass < kLayoutPasses && LayoutRebuilder::IsDirty(); ++pass) {
+    LayoutRebuilder::ClearDirty();
+    for (Canvas* canvas : canvases) LayoutRebuilder::ForceRebuild(canvas->rectTransform());
   }
 }
 
