@@ -4,6 +4,8 @@
 #include "dive/FishHealth.h"
 #include "dive/FishMovement.h"
 #include "dive/FishPresenter.h"
+#include "dive/Medusa.h"
+#include "dive/Shark.h"
 #include "engine/core/GameObject.h"
 
 #include <map>
@@ -24,6 +26,8 @@ const std::map<std::string, Factory>& Registry() {
       {"FishCollisions", &Add<FishCollisions>},
       {"FishHealth", &Add<FishHealth>},
       {"FishMovement", &Add<FishMovement>},
+      {"Shark", &Add<Shark>},
+      {"Medusa", &Add<Medusa>},
   };
   return parts;
 }

@@ -33,6 +33,10 @@ constexpr float kSpriteSize = 1.25f;      // world units of a scale-1 fish
 constexpr int kFishOrder = 6;
 constexpr float kDefaultSpearReach = 40.0f;
 
+bool SameBits(engine::Quaternion a, engine::Quaternion b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 }  // namespace
 
 void FishPresenter::SetFish(const Fish& fish) {
@@ -150,7 +154,14 @@ void FishPresenter::RotateSelf(float dt) {
   // The emoji faces left; facing right mirrors it, and the nose tilts towards the heading.
   const bool right = Direction.x >= 0.0f;
   if (_renderer) _renderer->flipX = right && weights.y != 0.0f;
-  _graphics->transform().SetLocalEulerAngles({0.0f, 0.0f, right ? _pitch : -_pitch});
+  // Swimming straight, the turn stays what it was: rebuilding it would only dirty the
+  // model's transforms again. Anyone else turning the model gets it set back.
+  engine::Transform& model = _graphics->transform();
+  const float roll = right ? _pitch : -_pitch;
+  if (roll == _shownRoll && SameBits(model.localRotation(), _shownRotation)) return;
+  model.SetLocalEulerAngles({0.0f, 0.0f, roll});
+  _shownRoll = roll;
+  _shownRotation = model.localRotation();
 }
 
 void FishPresenter::OnHarpoonTouched(bool harpooned) {

@@ -2,9 +2,11 @@
 
 #include "dive/WaterHoldInteractable.h"
 #include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -103,6 +105,8 @@ class FishPresenter : public WaterHoldInteractable {
   bool _dead = false;
   bool _registered = false;
   float _pitch = 0.0f;
+  float _shownRoll = std::numeric_limits<float>::quiet_NaN();  // degrees last given to the model
+  engine::Quaternion _shownRotation;
 };
 
 }  // namespace game

@@ -64,8 +64,16 @@ void PlayerHarpoon::CatchFish(FishPresenter& fish) {
 }
 
 void PlayerHarpoon::FinishHardFish(bool win) {
+  if (!_spear) return;
   FishPresenter* fish = _fishToCatch.Get();
-  if (!fish || !_spear) return;
+  if (!fish) {
+    // The fish went during the duel (eaten, killed): the spear must not stay stuck in nothing.
+    if (_spear->CurrentState() == SpearState::Stuck) {
+      _spear->SetFish(nullptr);
+      _spear->ReturnSpear();
+    }
+    return;
+  }
   if (win) {
     CatchFish(*fish);
     return;

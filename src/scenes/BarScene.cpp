@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/BarHud.h"
 #include "scenes/BarWorld.h"
+#include "scenes/FishingResultScreen.h"
 #include "shell/InGameTimeManager.h"
 #include "shell/SceneSwitcher.h"
 
@@ -83,6 +84,8 @@ void BuildBarScene(GameSetup& setup) {
   };
   links.rewardedVideo = &RewardedVideo();
   spawner._hud = &BuildBarHud(links);
+  // The dive that led here shows its result first.
+  BuildFishingResultScreen(25);
 }
 
 }  // namespace game

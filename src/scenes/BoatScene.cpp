@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/EconomyObjects.h"
+#include "scenes/FishingResultScreen.h"
 #include "scenes/RewardScreens.h"
 #include "shell/Calendar.h"
 #include "shell/InGameTimeView.h"
@@ -206,6 +207,8 @@ void BuildBoatScene(GameSetup& setup) {
     if (quit) quit.Get()->SetActive(true);
   }).Release();
   BuildRewardScreens(root);
+  // A dive that led here shows its result over the hub.
+  BuildFishingResultScreen(40);
 }
 
 }  // namespace game

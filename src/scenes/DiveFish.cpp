@@ -3,15 +3,21 @@
 #include "dive/AliveFishManager.h"
 #include "dive/Fish.h"
 #include "dive/FishPresenter.h"
+#include "dive/Medusa.h"
+#include "dive/MedusaStingView.h"
 #include "dive/PlayerPresenter.h"
+#include "dive/Shark.h"
+#include "dive/SharkChargeArrow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/media/LineRenderer.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -22,6 +28,53 @@ constexpr int kSchools = 3;
 constexpr int kSchoolSize = 3;
 constexpr float kSchoolSpread = 2.5f;
 constexpr float kFishDrag = 1.0f;
+
+constexpr float kSpriteSize = 1.25f;  // world units of a scale-1 fish, as the presenter draws it
+
+// A ring of `fill` round the shark, drawn as a line in the warning's plane.
+SharkChargeArrow& ChargeRing(const std::string& name, engine::Transform& parent, float radius, float width,
+                             engine::Color from, engine::Color to) {
+  engine::GameObject& object = engine::CreateGameObject(name, &parent);
+  auto& line = object.AddComponent<engine::LineRenderer>();
+  line.useWorldSpace = false;
+  line.startWidth = width;
+  line.endWidth = width;
+  line.startColor = from;
+  line.endColor = to;
+  line.sortingOrder = 8;
+  auto& ring = object.AddComponent<SharkChargeArrow>();
+  ring._line = &line;
+  ring._radius = radius;
+  return ring;
+}
+
+// The shark's wind-up warning: a faint red ring round the shark and the charge arc
+// closing over it, from amber to red.
+void BuildSharkWarning(engine::GameObject& fish, Shark& shark, float scale) {
+  const float radius = kSpriteSize * scale * 0.62f;
+  engine::GameObject& warning = engine::CreateGameObject("SharkWarning", &fish.transform());
+  warning.transform().SetLocalPosition({0.0f, 0.0f, -0.1f});
+  const engine::Color faint{1.0f, 0.2f, 0.15f, 0.35f};
+  ChargeRing("Track", warning.transform(), radius, 0.07f, faint, faint).SetFill(1.0f);
+  shark._arrow = &ChargeRing("ChargeArrow", warning.transform(), radius, 0.16f, {1.0f, 0.75f, 0.1f, 1.0f},
+                             {1.0f, 0.15f, 0.1f, 1.0f});
+  warning.SetActive(false);
+}
+
+// The jellyfish's sting: a ring round it that throbs, then flashes out to the reach.
+void BuildStingView(engine::GameObject& fish, Medusa& medusa) {
+  engine::GameObject& ringObject = engine::CreateGameObject("Sting", &fish.transform());
+  ringObject.transform().SetLocalPosition({0.0f, 0.0f, 0.05f});
+  auto& ring = ringObject.AddComponent<engine::SpriteRenderer>();
+  ring.sprite = "dive_sting";
+  ring.sortingOrder = 5;
+  auto& view = fish.AddComponent<MedusaStingView>();
+  view._ring = &ring;
+  view._radius = medusa._radius;
+  engine::Ref<MedusaStingView> owner = &view;
+  medusa._onAttackStart.Bind(owner, &MedusaStingView::OnAttackStart).Release();
+  medusa._onAttack.Bind(owner, &MedusaStingView::OnAttack).Release();
+}
 
 struct Band {
   float top = 0.0f;     // world y
@@ -49,6 +102,8 @@ FishPresenter& SpawnFish(const Fish& fish, engine::Vector2 position) {
     presenter._marker = &marker;
   }
   presenter.SetFish(fish);
+  if (Shark* shark = presenter.Part<Shark>()) BuildSharkWarning(object, *shark, fish._fishView._scale);
+  if (Medusa* medusa = presenter.Part<Medusa>()) BuildStingView(object, *medusa);
   return presenter;
 }
 

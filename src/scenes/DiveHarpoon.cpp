@@ -7,15 +7,12 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/Tweens.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kSpearOrder = 16;
-// Seconds a fish too strong for the gun fights on the spear before it tears loose.
-constexpr float kHardFishStruggleSeconds = 1.0f;
 
 }  // namespace
 
@@ -79,13 +76,6 @@ DiveHarpoon BuildDiveHarpoon(const DivePlayer& player) {
   engine::Ref<HarpoonRotator> rotator = harpoon.rotator;
   player.interactions->_rotator.Bind(rotator, &HarpoonRotator::OnJoystickMove).Release();
 
-  // There is no tapping duel yet: a fish too strong for the gun struggles on the spear
-  // for a moment and breaks free, so the spear comes home instead of staying stuck.
-  gun->_fishEvents._onHardFishCame.Bind(gun, [gun](const Fish&) {
-    engine::Tweens::DelayedCall(kHardFishStruggleSeconds, [gun] {
-      if (gun) gun->FinishHardFish(false);
-    });
-  }).Release();
   return harpoon;
 }
 

@@ -2,25 +2,34 @@
 
 #include "dive/CameraMovement.h"
 #include "dive/Fish.h"
+#include "dive/FishingResultView.h"
+#include "economy/NoRewardedVideo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveDuel.h"
+#include "scenes/DiveEndScreen.h"
 #include "scenes/DiveFish.h"
 #include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
+#include "scenes/EconomyObjects.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
 #include "shell/SceneSwitcher.h"
 #include "ui/GameStartAnimation.h"
 
+#include <vector>
+
 namespace game {
 
 namespace {
 
-// Seconds between the tank running dry and leaving the dive, so the player sees it happen.
-constexpr float kOutOfAirDelay = 1.0f;
+// No ad service yet: the end screen offers the gem revive only.
+IRewardedVideo& RewardedVideo() {
+  static NoRewardedVideo video;
+  return video;
+}
 
 void BindHarpoonControls(const DiveHarpoon& harpoon, const DiveHud& hud) {
   engine::Ref<PlayerHarpoon> gun = harpoon.gun;
@@ -76,6 +85,37 @@ void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHu
   }).Release();
 }
 
+// Whichever way the dive is left, the catch goes into the stock first, then the dive's
+// result is recorded for the next scene. Once only: a second exit in the same frame
+// would record the emptied bag.
+void BindDiveHandOver(SceneSwitcher& switcher, const DivePlayer& player) {
+  engine::Ref<PlayerInventory> bag = player.inventory;
+  engine::Ref<PlayerHydrogen> tank = player.tank;
+  switcher._diveHandOver = [bag, tank, done = false]() mutable {
+    if (done || !bag) return;
+    done = true;
+    const std::vector<const Ingredient*> caught = bag->CaughtFish();
+    bag->SaveFish();
+    FishingResultView::SetResult(tank ? tank->MaxDepthReached() : 0.0f, caught);
+  };
+}
+
+// Running dry opens the end screen; a paid revive refills the tank, and a countdown
+// that runs out takes the diver to the evening with the catch.
+void BindEndScreen(const DiveEndScreen& end, const DivePlayer& player, engine::Ref<SceneSwitcher> exit) {
+  engine::Ref<EndGameScreen> screen = end.screen;
+  engine::Ref<PlayerHydrogen> tank = player.tank;
+  tank->_onHydrogenEnded.Bind(screen, [screen] {
+    engine::Log::Info("out of air: the end screen opens");
+    screen->gameObject().SetActive(true);
+  }).Release();
+  end.screen->_onRevive.Bind(tank, &PlayerHydrogen::Revive).Release();
+  end.leaving->_endDive = [exit] {
+    if (exit) exit->LoadSushiScene();
+  };
+  end.screen->_rewardedVideo = &RewardedVideo();
+}
+
 }  // namespace
 
 void BuildDiveScene(GameSetup& setup) {
@@ -99,22 +139,15 @@ void BuildDiveScene(GameSetup& setup) {
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
-  // Whichever way the dive is left, the catch goes into the stock first.
-  engine::Ref<PlayerInventory> bag = player.inventory;
-  switcher._diveHandOver = [bag] {
-    if (bag) bag->SaveFish();
-  };
+  BuildDiveDuel(harpoon, player, &hud.canvas->transform());
+  BindDiveHandOver(switcher, player);
   BindHarpoonControls(harpoon, hud);
   BuildDiveCamera(level, player);
   BindCutScene(level, player, hud, world);
 
-  // Until the end-of-dive screen exists, running dry takes the diver to the evening.
-  player.tank->_onHydrogenEnded.Bind(exit, [exit] {
-    engine::Log::Info("out of air: the dive ends");
-    engine::Tweens::DelayedCall(kOutOfAirDelay, [exit] {
-      if (exit) exit->LoadSushiScene();
-    });
-  }).Release();
+  // The gem revive pays from a live wallet, which reports a shortage on the end screen.
+  MakeWallet();
+  BindEndScreen(BuildDiveEndScreen(*player.inventory), player, exit);
   engine::Ref<TargetSetter> zoom = player.targetSetter;
   player.movement->_movementEvents._onStateChange.Bind(zoom, [zoom](PlayerMovement::State state) {
     zoom->OnStateChange(state);

@@ -99,6 +99,38 @@ TEST_F(HarpoonTest, TheGunsForceDecidesBetweenLandingADuelAndBreakingFree) {
   }
 }
 
+TEST_F(HarpoonTest, TheDuelsOutcomeLandsTheFishOrLetsItGoAndTheSpearAlwaysComesHome) {
+  struct Case {
+    const char* name;
+    bool win;
+    bool fishGoneFirst;  // eaten or killed while the duel ran
+    bool inBag;
+  };
+  for (const Case c : {Case{"won", true, false, true}, Case{"lost", false, false, false},
+                       Case{"fish gone, lost", false, true, false}, Case{"fish gone, won", true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    game::Fish& entry = Entry();
+    entry._fishInfo._neededForce = 30.0f;
+    entry._fishInfo._loot = {&entry};
+    entry._fishMovement._defaultSpeed = 0.0f;
+    engine::Ref<game::FishPresenter> fish(Spawn(entry, {6.0f, 0.5f}));
+    spear->ChangeState(SpearState::Stuck);  // as the spear's hit does before handing the fish over
+    ASSERT_TRUE(gun->HandleFish(*fish));
+    if (c.fishGoneFirst) {
+      engine::Destroy(fish->gameObject());
+      StepFrames(1);
+    }
+    gun->FinishHardFish(c.win);
+    StepSeconds(4.0);
+    EXPECT_EQ(spear->CurrentState(), SpearState::Idle);
+    EXPECT_EQ(bag->Entries().size(), c.inBag ? 1u : 0u);
+    EXPECT_EQ(gun->FishToCatch(), nullptr);
+    if (fish) engine::Destroy(fish->gameObject());
+    bag->ClearInventory();
+    StepFrames(1);
+  }
+}
+
 TEST_F(HarpoonTest, ALandedFishRidesTheSpearHomeAndItsLootGoesIntoTheBagWithTwoStars) {
   game::Fish& entry = Entry();
   entry._fishInfo._neededForce = 5.0f;

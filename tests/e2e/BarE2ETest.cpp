@@ -56,6 +56,7 @@ void ArriveAtTheBar(GameDriver& game) {
   test::WaitForTheDiveStart(game);
   test::LeaveAtTheLadder(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  test::CloseTheDiveResult(game);
 }
 
 /// Lets the bar walk the player and presses the use key four times a second, as a

@@ -1,7 +1,10 @@
 #include "dive/DiveStats.h"
+#include "dive/FishPresenter.h"
+#include "dive/Medusa.h"
 #include "dive/PlayerHydrogen.h"
 #include "dive/PlayerWaterInteractions.h"
 #include "e2e/DiveSteps.h"
+#include "engine/core/FindObjects.h"
 #include "engine/ui/Text.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
@@ -41,7 +44,11 @@ TEST_F(DiveE2ETest, SwimmingDownWithTheKeysTheGaugeShowsTheDepthAndTheTankDrains
   ASSERT_LT(std::abs(8.0f - y), game::RatedDepth()) << "the check below assumes the suit's rated depth";
 
   // Floating within the suit's rating for 10 s uses 0.5 a second, and once the diver
-  // has come to rest the gauge reads the depth of where it floats.
+  // has come to rest the gauge reads the depth of where it floats. The jellyfish below
+  // the boat are taken out first: their stings would take air too.
+  for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
+    if (fish->Part<game::Medusa>()) engine::Destroy(fish->gameObject());
+  }
   const float before = tank->HydrogenAmount();
   game.RunSeconds(10.0);
   EXPECT_NEAR(tank->HydrogenAmount(), before - 5.0f, 0.1f);
@@ -66,10 +73,10 @@ TEST_F(DiveE2ETest, HoldingStillAtABarrelRefillsTheTank) {
   EXPECT_FALSE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
 }
 
-TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDive) {
+TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDiveOnceTheEndScreensCountdownIsOver) {
   tank->SetHydrogenAmount(0.5f);
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 5.0));
-  EXPECT_TRUE(game.Log().Contains("out of air: the dive ends"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 12.0));
+  EXPECT_TRUE(game.Log().Contains("out of air: the end screen opens"));
 }
 
 TEST_F(DiveE2ETest, TheBoatsLadderTakesTheDiverOut) {

@@ -76,4 +76,12 @@ inline void LeaveAtTheLadder(GameDriver& game) {
   game.PressKey(engine::Key::E);
 }
 
+/// Closes the last dive's result, which the scene after a dive shows first.
+inline void CloseTheDiveResult(GameDriver& game) {
+  game.RunFrames(2);
+  ASSERT_TRUE(game.Shows(GameDriver::T("dive_result_title")));
+  game.Tap(GameDriver::T("ok"));
+  game.RunFrames(1);
+}
+
 }  // namespace test

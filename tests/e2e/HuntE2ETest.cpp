@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -38,13 +41,14 @@ class HuntE2ETest : public ::testing::Test {
     ASSERT_TRUE(harpoon);
   }
 
-  /// The nearest live fish the gun lands at once.
-  game::FishPresenter* NearestEasyFish() {
+  /// The nearest live, catchable fish whose needed force lies in (`above`, `upTo`].
+  game::FishPresenter* NearestFish(float above, float upTo) {
     game::FishPresenter* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     const engine::Vector2 at = test::DiverPosition(game);
     for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
-      if (fish->Dead() || fish->NeededForce() > harpoon->Force() || !fish->GetFish()->_fishInfo._canBeCaught) continue;
+      const float need = fish->NeededForce();
+      if (fish->Dead() || need <= above || need > upTo || !fish->GetFish()->_fishInfo._canBeCaught) continue;
       const engine::Vector3 p = fish->transform().position();
       const float d = (engine::Vector2{p.x, p.y} - at).magnitude();
       if (d < bestDistance) {
@@ -55,12 +59,14 @@ class HuntE2ETest : public ::testing::Test {
     return best;
   }
 
-  /// Swims near a fish, aims at it with the mouse and fires with the space key; returns the fish's entry.
-  const game::Fish* HuntOne() {
-    game::FishPresenter* fish = NearestEasyFish();
-    if (!fish) return nullptr;
-    engine::Ref<game::FishPresenter> target(fish);
-    const game::Fish* entry = fish->GetFish();
+  game::FishPresenter* NearestEasyFish() { return NearestFish(-1.0f, harpoon->Force()); }
+  /// The nearest fish too strong for the gun that it can still fight.
+  game::FishPresenter* NearestHardFish() { return NearestFish(harpoon->Force(), 2.0f * harpoon->Force()); }
+
+  /// Swims near `fish`, aims at it with the mouse and fires with the space key until the
+  /// spear is in it; false when it never is.
+  bool ShootAt(engine::Ref<game::FishPresenter> target) {
+    game::HarpoonSpear* spear = harpoon->Spear();
     for (int attempt = 0; attempt < 6 && target; ++attempt) {
       const engine::Vector3 p = target->transform().position();
       test::SwimTo(game, {p.x - 3.5f, p.y}, 0.8f, 20.0);
@@ -72,11 +78,23 @@ class HuntE2ETest : public ::testing::Test {
         game.RunFrames(1);
       }
       game.PressKey(engine::Key::Space);
-      game.RunUntil([&] { return harpoon->Spear()->CurrentState() == game::SpearState::Idle; }, 10.0);
-      if (!target) return entry;  // landed: the fish is gone into the bag
+      game.RunUntil([&] { return spear->CurrentState() != game::SpearState::Fired; }, 5.0);
+      if (target && spear->CurrentFish() == target.Get()) return true;
+      game.RunUntil([&] { return spear->CurrentState() == game::SpearState::Idle; }, 10.0);
       if (player->GetPlayerMovement()->state() == game::PlayerMovement::State::Aiming) game.PressKey(engine::Key::Q);
     }
-    return nullptr;
+    return false;
+  }
+
+  /// Hunts the nearest fish the gun lands at once; returns its entry once it is in the bag.
+  const game::Fish* HuntOne() {
+    game::FishPresenter* fish = NearestEasyFish();
+    if (!fish) return nullptr;
+    engine::Ref<game::FishPresenter> target(fish);
+    const game::Fish* entry = fish->GetFish();
+    if (!ShootAt(target)) return nullptr;
+    game.RunUntil([&] { return harpoon->Spear()->CurrentState() == game::SpearState::Idle; }, 10.0);
+    return target ? nullptr : entry;  // landed: the fish is gone into the bag
   }
 
   GameDriver game;
@@ -98,22 +116,58 @@ TEST_F(HuntE2ETest, AFishShotWithTheHarpoonLandsInTheBagWithTwoStarsAndInTheStoc
   EXPECT_EQ(game::IngredientStorage::GetIngredientData(first).Amount, stockBefore + 1);
 }
 
-TEST_F(HuntE2ETest, AFishTooStrongForTheGunTearsLooseAndTheSpearComesHome) {
-  game::FishPresenter* hard = nullptr;
-  for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
-    const float need = fish->NeededForce();
-    if (!fish->Dead() && fish->GetFish()->_fishInfo._canBeCaught && need > harpoon->Force() &&
-        need <= 2.0f * harpoon->Force()) {
-      hard = fish;
-      break;
-    }
-  }
+struct DuelCase {
+  const char* name;
+  /// How the player taps during the duel; null for not at all.
+  std::function<void(GameDriver&)> tap;
+  bool landed;
+};
+
+void PrintTo(const DuelCase& c, std::ostream* os) { *os << c.name; }
+
+class HardFishDuelE2ETest : public HuntE2ETest, public ::testing::WithParamInterface<DuelCase> {};
+
+TEST_P(HardFishDuelE2ETest, AFishTooStrongForTheGunStartsTheDuelWhichTappingWins) {
+  const DuelCase& c = GetParam();
+  game::FishPresenter* hard = NearestHardFish();
   ASSERT_TRUE(hard) << "the sea holds no fish for a duel";
-  ASSERT_TRUE(harpoon->HandleFish(*hard)) << "the spear holds a fish it must duel";
-  EXPECT_EQ(harpoon->FishToCatch(), hard);
-  game.RunSeconds(1.2);
-  EXPECT_EQ(harpoon->FishToCatch(), nullptr) << "the fish stays on the spear for good";
-  EXPECT_TRUE(player->GetPlayerInventory()->Entries().empty());
+  // The strong fish live deep, further than a first tank reaches: this one swims up to the diver.
+  ASSERT_TRUE(test::SwimTo(game, test::DiverPosition(game) + engine::Vector2{0.0f, -4.0f}, 0.8f));
+  hard->Rigidbody()->SetPosition(test::DiverPosition(game) + engine::Vector2{5.0f, 0.0f});
+  engine::Ref<game::FishPresenter> fish(hard);
+  const game::Fish* entry = hard->GetFish();
+  ASSERT_TRUE(ShootAt(fish)) << "the spear never got into the fish";
+  engine::GameObject* duel = game.Find("Canvas/Duel");
+  ASSERT_TRUE(duel);
+  EXPECT_TRUE(duel->activeSelf()) << "the duel's screen is up";
+  EXPECT_EQ(harpoon->Spear()->CurrentState(), game::SpearState::Stuck);
+
+  for (int tap = 0; c.tap && tap < 60 && duel->activeSelf(); ++tap) c.tap(game);
+  game.RunUntil([&] { return !duel->activeSelf(); }, 5.0);
+  EXPECT_FALSE(duel->activeSelf()) << "the duel lasts at most four seconds";
+  ASSERT_TRUE(game.RunUntil([&] { return harpoon->Spear()->CurrentState() == game::SpearState::Idle; }, 10.0))
+      << "the spear comes home";
+  game::PlayerInventory* bag = player->GetPlayerInventory();
+  if (c.landed) {
+    EXPECT_FALSE(fish) << "a landed fish is delivered";
+    ASSERT_EQ(bag->Entries().size(), entry->_fishInfo._loot.size());
+    EXPECT_EQ(bag->Entries()[0].second, 2);
+  } else {
+    EXPECT_TRUE(fish) << "the fish swims away";
+    EXPECT_TRUE(bag->Entries().empty());
+    EXPECT_EQ(harpoon->FishToCatch(), nullptr);
+    // The harpoon is free again: the next shot flies.
+    game.PressKey(engine::Key::Q);
+    game.PressKey(engine::Key::Space);
+    EXPECT_EQ(harpoon->Spear()->CurrentState(), game::SpearState::Fired);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, HardFishDuelE2ETest,
+    ::testing::Values(DuelCase{"Space", [](GameDriver& g) { g.PressKey(engine::Key::Space); }, true},
+                      DuelCase{"Mouse", [](GameDriver& g) { g.TapPath("Canvas/Duel/TapButton"); }, true},
+                      DuelCase{"None", nullptr, false}),
+    [](const ::testing::TestParamInfo<DuelCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

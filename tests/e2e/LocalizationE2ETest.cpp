@@ -91,6 +91,7 @@ TEST(LocalizationE2ETest, ADayInEachLanguageShowsNoUntranslatedText) {
     test::WaitForTheDiveStart(game);
     test::LeaveAtTheLadder(game);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI)) << lang;
+    test::CloseTheDiveResult(game);
     game.RunSeconds(1.0);
     game.Hold(GameDriver::T("bar_exit_hold"), 1.2);
     ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << lang;

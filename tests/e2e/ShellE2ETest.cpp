@@ -160,6 +160,7 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   test::WaitForTheDiveStart(game);
   test::LeaveAtTheLadder(game);
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  test::CloseTheDiveResult(game);
   EXPECT_EQ(InGameTimeManager::GameTime(), GameTime::Evening);
   EXPECT_EQ(game::PlayerData::Instance->AchievementsData->ComeBacks, comeBacks + 1);
 

@@ -77,8 +77,12 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScree
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 bool Camera::IsVisible(const Bounds& bounds) const {
+  // The camera's pose once for all eight corners: every sprite asks each frame.
+  const Transform& t = transform();
+  const Quaternion toView = Quaternion::Inverse(t.rotation());
+  const Vector3 eye = t.position();
   std::array<Vector3, 8> corners = bounds.Corners();
-  for (Vector3& corner : corners) corner = WorldToViewPoint(corner);
+  for (Vector3& corner : corners) corner = toView * (corner - eye);
   return CornersIntersectView(projection(), corners);
 }
 

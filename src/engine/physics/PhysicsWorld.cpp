@@ -447,6 +447,7 @@ void PhysicsWorld::CheckCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::PostStep() {
+  bool anyParented = false;
   for (Rigidbody2D* rb : _bodies) {
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
     b2Body* body = rb->_body;
@@ -476,16 +477,27 @@ void PhysicsWorld::PostStep() {
 
     const b2Vec2 position = body->GetPosition();
     const float angle = body->GetAngle();
-    if (position.x == rb->_writtenX && position.y == rb->_writtenY && angle == rb->_writtenAngle) continue;
     Transform& transform = rb->transform();
-    if (position.x != rb->_writtenX || position.y != rb->_writtenY)
-      transform.SetPosition(Vector3(position.x, position.y, rb->_syncedPosition.z));
-    if (angle != rb->_writtenAngle) transform.SetRotation(RotationAfter(angle, rb->_writtenAngle, rb->_syncedRotation));
+    const bool parented = transform.parent() != nullptr;
+    anyParented = anyParented || parented;
+    if (position.x == rb->_writtenX && position.y == rb->_writtenY && angle == rb->_writtenAngle) continue;
+    const bool moved = position.x != rb->_writtenX || position.y != rb->_writtenY;
+    const bool turned = angle != rb->_writtenAngle;
+    if (moved) transform.SetPosition(Vector3(position.x, position.y, rb->_syncedPosition.z));
+    if (turned) transform.SetRotation(RotationAfter(angle, rb->_writtenAngle, rb->_syncedRotation));
     rb->_writtenX = position.x;
     rb->_writtenY = position.y;
     rb->_writtenAngle = angle;
-    rb->_moved = true;
+    if (parented) {
+      rb->_moved = true;
+      continue;
+    }
+    // Nothing else writes a root's pose during the read-back, so its baseline is
+    // what was just written.
+    if (moved) rb->_syncedPosition = Vector3(position.x, position.y, rb->_syncedPosition.z);
+    if (turned) rb->_syncedRotation = transform.rotation();
   }
+  if (!anyParented) return;
   // Read back after all writes. A body under another object moves with it when that
   // parent is written (or is written before it), so it goes back to its own pose:
   // a simulated body moves by physics only.
@@ -509,7 +521,7 @@ void PhysicsWorld::PostStep() {
   for (Rigidbody2D* rb : _bodies) {
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
     const Transform& transform = rb->transform();
-    if (!transform.parent() && !rb->_moved) continue;
+    if (!transform.parent()) continue;
     rb->_syncedPosition = transform.position();
     rb->_syncedRotation = transform.rotation();
     rb->_moved = false;

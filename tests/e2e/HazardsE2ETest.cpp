@@ -1,0 +1,104 @@
+#include "dive/Fish.h"
+#include "dive/FishPresenter.h"
+#include "dive/Medusa.h"
+#include "dive/PlayerHydrogen.h"
+#include "dive/PlayerPresenter.h"
+#include "dive/Shark.h"
+#include "e2e/DiveSteps.h"
+#include "engine/core/FindObjects.h"
+#include "shell/SceneIndexConsts.h"
+#include "support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using game::SceneIndexConsts;
+using test::GameDriver;
+
+class HazardsE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.Start();
+    game.RunSeconds(0.2);
+    game.Tap(GameDriver::T("consent_accept"));
+    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+    test::WaitForTheDiveStart(game);
+    player = test::Diver(game).GetComponent<game::PlayerPresenter>();
+    ASSERT_TRUE(player);
+    tank = player->GetPlayerHydrogen();
+    ASSERT_TRUE(tank);
+    drops = tank->_onHydrogenChange.Subscribe([this](float amount) {
+      biggestDrop = std::max(biggestDrop, last - amount);
+      last = amount;
+    });
+    last = tank->HydrogenAmount();
+  }
+
+  /// The nearest live fish that has the part T.
+  template <class T>
+  game::FishPresenter* Nearest() {
+    game::FishPresenter* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    const engine::Vector2 at = test::DiverPosition(game);
+    for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
+      if (fish->Dead() || !fish->Part<T>()) continue;
+      const engine::Vector3 p = fish->transform().position();
+      const float d = (engine::Vector2{p.x, p.y} - at).magnitude();
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = fish;
+      }
+    }
+    return best;
+  }
+
+  /// Swims after `fish` until the diver is within `reach` of it; false when it got away.
+  bool SwimUpTo(game::FishPresenter& fish, float reach, engine::Vector2 offset = {}) {
+    engine::Ref<game::FishPresenter> target(fish);
+    for (int leg = 0; leg < 12 && target; ++leg) {
+      const engine::Vector3 p = target->transform().position();
+      test::SwimTo(game, engine::Vector2{p.x, p.y} + offset, reach * 0.5f, 6.0);
+      if (!target) return false;
+      const engine::Vector3 q = target->transform().position();
+      if ((engine::Vector2{q.x, q.y} - test::DiverPosition(game)).magnitude() <= reach) return true;
+    }
+    return false;
+  }
+
+  GameDriver game;
+  game::PlayerPresenter* player = nullptr;
+  game::PlayerHydrogen* tank = nullptr;
+  engine::Subscription drops;
+  float last = 0.0f;
+  float biggestDrop = 0.0f;
+};
+
+TEST_F(HazardsE2ETest, ASharkThatWindsUpRamsTheDiverAndItsBiteTakesAFifthOfTheTank) {
+  game::FishPresenter* fish = Nearest<game::Shark>();
+  ASSERT_TRUE(fish) << "the sea holds no shark";
+  game::Shark& shark = *fish->Part<game::Shark>();
+  int rams = 0;
+  auto sub = shark._onAttack.Subscribe([&] { ++rams; });
+  ASSERT_TRUE(SwimUpTo(*fish, shark._radius - 1.0f, {-4.0f, 0.0f}));
+  // Hold still and take it.
+  ASSERT_TRUE(game.RunUntil([&] { return rams > 0; }, 6.0)) << "the shark never rammed";
+  game.RunSeconds(1.5);
+  EXPECT_GE(biggestDrop, tank->MaxAmount() * fish->GetFish()->_fishInfo._damagePercent * 0.99f);
+}
+
+TEST_F(HazardsE2ETest, AJellyfishTheDiverSwimsUpToStingsATenthOfTheTankAfterADelay) {
+  game::FishPresenter* fish = Nearest<game::Medusa>();
+  ASSERT_TRUE(fish) << "the sea holds no jellyfish";
+  game::Medusa& jellyfish = *fish->Part<game::Medusa>();
+  ASSERT_TRUE(SwimUpTo(*fish, 2.5f));
+  ASSERT_TRUE(game.RunUntil([&] { return jellyfish.Attacking(); }, 2.0));
+  EXPECT_LT(biggestDrop, tank->MaxAmount() * 0.05f) << "nothing stings before the delay";
+  game.RunSeconds(2.6);
+  EXPECT_NEAR(biggestDrop, tank->MaxAmount() * 0.1f, 0.01f);
+}
+
+}  // namespace
