@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -65,6 +66,7 @@ void GameObject::DontDestroyOnLoad() {
     o->_scene = target;
     for (const auto& child : o->_children) stack.push_back(child.get());
   }
+  HierarchyVersion::Bump();
 }
 
 GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {

@@ -368,7 +368,7 @@ void Runtime::QueueDestroy(Component& component, float delaySeconds) {
   }
   if (auto* b = dynamic_cast<Behaviour*>(&component)) _routines->StopAll(*b);
   component.MarkDead();
-  component.transform().OnHierarchyChanged();
+  component.transform().NotifyHierarchyChanged();
   _pendingDestroys.push_back({component.Lifeline(), &component, true});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -188,6 +189,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::NotifyHierarchyChanged() {
+  HierarchyVersion::Bump();
   OnHierarchyChanged();
   if (Transform* p = parent()) p->OnHierarchyChanged();
 }
