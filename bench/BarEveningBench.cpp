@@ -44,6 +44,9 @@ void BM_BarEveningLargestPreset(benchmark::State& state) {
     engine::PlayerPrefs::SetInt(game::CustomerSpawner::kBarOpenCountKey, 7);
     engine::FindObjectOfType<game::SceneSwitcher>()->LoadSushiScene();
     if (!game.WaitForScene(game::SceneIndexConsts::SUSHI)) throw std::runtime_error("no bar");
+    // The dive's result comes first and holds the bar still until it is closed.
+    game.RunFrames(2);
+    if (game.Shows(test::GameDriver::T("dive_result_title"))) game.Tap(test::GameDriver::T("ok"));
     auto* spawner = engine::FindObjectOfType<game::CustomerSpawner>();
     auto* cook = engine::FindObjectOfType<game::Cook>();
     game.Find("AutomaticBarController")->GetComponent<game::AutomaticBarController>()->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include "dive/Fish.h"
 #include "dive/FishPresenter.h"
 #include "dive/PlayerPresenter.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -28,11 +29,12 @@
 // (body, capsule, presenter, and the parts its catalogue entry names: swimming,
 // health, bites), all on screen and inside the manager's box so none is switched
 // off, in a walled pen with the air barrels' trigger circles and a diver swimming
-// loops through the schools. One frame holding exactly one fixed step is timed: the
-// fish parts' swimming, the physics step with the bridge's syncs and the contact
-// callbacks. Against it, a bare Box2D world holding the same bodies, shapes and
-// filters, its bodies steered by the same patrol and flight rules, stepped in turn
-// in the same run.
+// loops through the schools. Each frame holds exactly one fixed step. Timed: the
+// fixed step alone (FixedUpdate, the physics step with the bridge's syncs, the
+// contact callbacks) against a bare Box2D world's step with the same bodies, shapes
+// and filters; and the whole frame (the fish parts' swimming and turning too)
+// against that bare step plus steering its bodies by the same patrol and flight
+// rules. Both worlds are stepped in turn in the same run.
 
 namespace {
 
@@ -106,7 +108,19 @@ Vector2 DiverVelocity(int step, float half) {
 
 // ---- ours ----
 
+using Clock = std::chrono::steady_clock;
+
+// First in both lists, so the fixed step runs from its FixedUpdate to its Update.
+class StepProbe final : public engine::Behaviour {
+ public:
+  Clock::time_point fixedStart;
+  Clock::time_point fixedEnd;
+  void FixedUpdate() override { fixedStart = Clock::now(); }
+  void Update() override { fixedEnd = Clock::now(); }
+};
+
 struct OurScene {
+  StepProbe* probe = nullptr;
   engine::Rigidbody2D* diver = nullptr;
   std::vector<game::FishPresenter*> fish;
 };
@@ -115,6 +129,7 @@ OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
   const game::DiveLevel& level = Data()._diveLevel;
   OurScene scene;
   runtime.BeginBuild();
+  scene.probe = &engine::CreateGameObject("StepProbe").AddComponent<StepProbe>();
   auto& lens = engine::CreateGameObject("MainCamera");
   lens.tag = "MainCamera";
   lens.transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -308,9 +323,13 @@ void BM_FishStep(benchmark::State& state) {
     BareScene bare = BuildBare(world, layout);
     const double step = engine::Time::fixedDeltaTime();  // one fixed step per frame
 
-    std::vector<double> ourTimes;
-    std::vector<double> bareTimes;
-    using Clock = std::chrono::steady_clock;
+    std::vector<double> ourSteps;
+    std::vector<double> bareSteps;
+    std::vector<double> ourFrames;
+    std::vector<double> bareFrames;
+    auto micros = [](Clock::time_point from, Clock::time_point to) {
+      return std::chrono::duration<double, std::micro>(to - from).count();
+    };
     for (int i = 0; i < kWarmUpSteps + kMeasuredSteps; ++i) {
       const Vector2 v = DiverVelocity(i, layout.half);
       ours.diver->SetVelocity(v);
@@ -320,20 +339,28 @@ void BM_FishStep(benchmark::State& state) {
       bare.diver->SetLinearVelocity({v.x, v.y});
       const auto c = Clock::now();
       bare.Swim(static_cast<float>(step));
-      world.Step(static_cast<float>(step), 8, 3);
       const auto d = Clock::now();
+      world.Step(static_cast<float>(step), 8, 3);
+      const auto e = Clock::now();
       if (i < kWarmUpSteps) continue;
-      ourTimes.push_back(std::chrono::duration<double, std::micro>(b - a).count());
-      bareTimes.push_back(std::chrono::duration<double, std::micro>(d - c).count());
+      ourSteps.push_back(micros(ours.probe->fixedStart, ours.probe->fixedEnd));
+      bareSteps.push_back(micros(d, e));
+      ourFrames.push_back(micros(a, b));
+      bareFrames.push_back(micros(c, e));
     }
-    const double ourMedian = Percentile(ourTimes, 0.5);
-    const double bareMedian = Percentile(bareTimes, 0.5);
+    const double ourMedian = Percentile(ourSteps, 0.5);
+    const double bareMedian = Percentile(bareSteps, 0.5);
     state.SetIterationTime(ourMedian * 1e-6);
     state.counters["ours_us"] = ourMedian;
     state.counters["bare_us"] = bareMedian;
     state.counters["ratio"] = ourMedian / bareMedian;
-    state.counters["ours_p95_over_median"] = Percentile(ourTimes, 0.95) / ourMedian;
-    state.counters["bare_p95_over_median"] = Percentile(bareTimes, 0.95) / bareMedian;
+    state.counters["ours_p95_over_median"] = Percentile(ourSteps, 0.95) / ourMedian;
+    state.counters["bare_p95_over_median"] = Percentile(bareSteps, 0.95) / bareMedian;
+    const double ourFrame = Percentile(ourFrames, 0.5);
+    const double bareFrame = Percentile(bareFrames, 0.5);
+    state.counters["frame_ours_us"] = ourFrame;
+    state.counters["frame_ratio"] = ourFrame / bareFrame;
+    state.counters["frame_p95_over_median"] = Percentile(ourFrames, 0.95) / ourFrame;
     state.counters["bare_contacts"] = static_cast<double>(world.GetContactCount());
     std::size_t alive = 0;
     for (const game::FishPresenter* fish : ours.fish)

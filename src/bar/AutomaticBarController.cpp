@@ -13,17 +13,12 @@
 
 namespace game {
 
-void AutomaticBarController::OnEnable() {
+void AutomaticBarController::Awake() {
   _spawned = CustomerSpawner::OnCustomerSpawned.Subscribe(
       [this](BarCustomer& customer, std::int32_t) { _customers.emplace_back(customer); });
   _left = CustomerSpawner::OnCustomerLeft.Subscribe([this](BarCustomer& customer, std::int32_t) {
     std::erase_if(_customers, [&customer](const engine::Ref<BarCustomer>& c) { return !c || c.Get() == &customer; });
   });
-}
-
-void AutomaticBarController::OnDisable() {
-  _spawned.Reset();
-  _left.Reset();
 }
 
 void AutomaticBarController::Update() {

@@ -22,8 +22,9 @@ class AutomaticBarController : public engine::Behaviour {
   /// Distance along x that counts as arrived.
   static constexpr float kArrival = 0.2f;
 
-  void OnEnable() override;
-  void OnDisable() override;
+  /// Follows the guests coming and going from the start, also while disabled, so a
+  /// controller switched on mid-evening knows the guests already seated.
+  void Awake() override;
   void Update() override;
 
   engine::Ref<CustomerSpawner> _spawner;

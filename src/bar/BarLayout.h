@@ -65,6 +65,10 @@ struct BarLayout {
   std::vector<std::string> guestLooks;
   std::string happyFace;
   std::string sadFace;
+  /// Looks of the guests who come for a food quest; the quests' guests take them in turn.
+  std::vector<std::string> questGuestLooks;
+  /// The mark over a quest guest's head.
+  std::string questBadge;
 
   // The menu signs on the back wall, one per dish the evening serves at most.
   std::vector<engine::Vector3> menuSigns;

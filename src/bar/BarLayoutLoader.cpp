@@ -22,6 +22,19 @@ void CheckOnWalkway(const engine::DataNode& node, std::string_view field, float 
   }
 }
 
+// A list of sprite names, at least one.
+std::vector<std::string> Looks(const engine::DataNode& guests, std::string_view field, const engine::DataTables& tables) {
+  const auto entries = guests.Array(field);
+  if (entries.empty()) guests.FailAt(field, "at least one look is needed");
+  std::vector<std::string> looks;
+  for (const engine::DataNode& look : entries) {
+    const std::string name = look.Value<std::string>();
+    tables.sprites.Require(look, name);
+    looks.push_back(name);
+  }
+  return looks;
+}
+
 }  // namespace
 
 BarLayout LoadBarLayout(const engine::DataNode& root, const engine::DataTables& tables) {
@@ -78,13 +91,9 @@ BarLayout LoadBarLayout(const engine::DataNode& root, const engine::DataTables& 
   const engine::DataNode guests = root.Child("guests");
   layout.guestSpeed = guests.Required<float>("walkSeconds", kPositive);
   layout.guestOrderTime = guests.Required<float>("orderSeconds", kPositive);
-  const auto looks = guests.Array("looks");
-  if (looks.empty()) guests.FailAt("looks", "at least one look is needed");
-  for (const engine::DataNode& look : looks) {
-    const std::string name = look.Value<std::string>();
-    tables.sprites.Require(look, name);
-    layout.guestLooks.push_back(name);
-  }
+  layout.guestLooks = Looks(guests, "looks", tables);
+  layout.questGuestLooks = Looks(guests, "questLooks", tables);
+  layout.questBadge = tables.sprites.Read(guests, "questBadge");
   layout.happyFace = tables.sprites.Read(guests, "happyFace");
   layout.sadFace = tables.sprites.Read(guests, "sadFace");
 

@@ -27,6 +27,7 @@ void BarPlayerInput::Update() {
   if (!_movement || !_interaction) return;
   using engine::Input;
   using engine::Key;
+  if (_keyHelp && Input::GetKeyDown(Key::F1)) _keyHelp->SetActive(!_keyHelp->activeSelf());
   _movement->SetTurbo(Input::GetKey(Key::Shift));
   if (Input::GetKeyDown(Key::E) || Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Enter) ||
       Input::GetKeyDown(Key::Up)) {

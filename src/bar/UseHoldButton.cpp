@@ -19,6 +19,8 @@ void UseHoldButton::Update() {
     SetInteractable(now);
   }
   if (_control) _control->interactable = now;
+  if (_key && engine::Input::GetKeyDown(*_key)) Press();
+  if (_key && engine::Input::GetKeyUp(*_key)) Release();
   HoldButton::Update();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "ui/HoldButton.h"
 
 #include <functional>
+#include <optional>
 
 namespace game {
 
@@ -22,7 +24,8 @@ class UseHoldButton : public HoldButton {
   void OnHoldCompleted();
 
   void Awake() override;
-  /// Follows the evening: tints the control and lets its pointer target take presses.
+  /// Follows the evening: tints the control and lets its pointer target take presses;
+  /// the key presses and releases it.
   void Update() override;
 
   engine::Ref<CustomerSpawner> _spawner;
@@ -36,6 +39,8 @@ class UseHoldButton : public HoldButton {
   std::function<void()> _exitToBoat;
   /// The pointer target pressed with it (found by its caption), usable exactly when this is.
   engine::Ref<engine::Selectable> _control;
+  /// A key that holds the button as the pointer does, if any.
+  std::optional<engine::Key> _key;
 
  private:
   bool _shownInteractable = true;

@@ -14,8 +14,6 @@
 
 namespace game {
 
-class Ingredient;
-
 /// The panel with the last dive's result, shown at the start of the scene after the
 /// dive (the boat or the bar). The result itself is process-wide: the dive records it
 /// on its way out, the next scene's view shows it once. Holds a pause request while open.

@@ -1,11 +1,14 @@
 #include "dive/QTETapButton.h"
 
+#include "engine/core/PauseRequest.h"
 #include "engine/input/Input.h"
 
 namespace game {
 
 void QTETapButton::Update() {
   using engine::Input;
+  // Presses on a blocking screen (the end of the dive) belong to that screen.
+  if (engine::PauseRequest::AnyActive()) return;
   if (Input::GetKeyDown(engine::Key::Space)) _onTap.Invoke();
   // A touch screen also reports each finger as a mouse press: count the fingers then.
   const int touches = Input::touchCount();

@@ -43,6 +43,7 @@ std::string SplitClassName(std::string_view name) {
 void Quest::SetUp(game::QuestList& list, int id) {
   _questList = &list;
   _id = id;
+  _progress = 0;
   if (!list.EnabledCompletion() && Status() == QuestStatus::Completed) SetStatus(_defaultStats);
 }
 

@@ -28,7 +28,7 @@ class Quest {
   int Id() const { return _id; }
   /// The owning list, null before SetUp.
   game::QuestList* QuestList() const { return _questList; }
-  /// Held in memory only; 0 after a restart.
+  /// 0 once set up at load, until the registry puts back the stored progress.
   int Progress() const { return _progress; }
   int TargetProgress() const { return _targetProgress; }
   bool StartNextOnFinish() const { return _startNextOnFinish; }
@@ -52,6 +52,10 @@ class Quest {
   virtual std::string NotificationSmallImageID() const = 0;
   virtual std::string NotificationBigImageID() const = 0;
   virtual QuestCompletedCondition Condition() const = 0;
+
+  /// Puts back the progress stored before a restart (the registry does it when it
+  /// starts, for an active quest): nothing is reported and nothing completes.
+  void RestoreProgress(int progress) { _progress = progress; }
 
   /// Sets the new progress (the total, not a step), reports it, and completes the quest
   /// through the registry when the condition holds. Called by the kinds' handlers.

@@ -63,6 +63,7 @@ void QuestsSystem::Init() {
       if (quest->Status() == QuestStatus::Active) _activeQuests.push_back(quest);
     }
   }
+  RestoreActiveProgress();
   for (QuestList* list : _library->Lists()) list->Init();
   for (Quest* quest : std::vector<Quest*>(_activeQuests)) {
     quest->Enable();
@@ -71,6 +72,25 @@ void QuestsSystem::Init() {
   RefreshQuests();
   StartCoroutine(DailyChecks());
   _sceneLoaded = engine::SceneManager::sceneLoaded.Subscribe([](engine::Scene&) { RefreshQuests(); });
+}
+
+void QuestsSystem::RestoreActiveProgress() {
+  if (!PlayerData::Instance || !PlayerData::Instance->QuestSaveData) return;
+  const auto& saved = *PlayerData::Instance->QuestSaveData;
+  for (Quest* quest : _activeQuests) {
+    const auto list = saved.find(quest->QuestList()->Name());
+    if (list == saved.end() || !list->second) continue;
+    const auto entry = list->second->find(quest->Id());
+    if (entry == list->second->end()) continue;
+    const int progress = entry->second;
+    // Below zero, or already meeting the goal, it cannot be the progress of a quest still running.
+    if (progress < 0 || ConditionHolds(quest->Condition(), progress, quest->TargetProgress())) {
+      engine::Log::Warning("The stored progress {} of quest {} of {} is out of place; it starts again from {}",
+                           progress, quest->Id(), list->first, quest->Progress());
+      continue;
+    }
+    quest->RestoreProgress(progress);
+  }
 }
 
 void QuestsSystem::OnDestroy() {
@@ -141,7 +161,10 @@ void QuestsSystem::ResetQuest(Quest& quest) {
   if (quest.Status() == QuestStatus::Completed) quest.Reset();
 }
 
-void QuestsSystem::RegisterQuestProgress(Quest& quest, int amount) { OnQuestProgress.Invoke(quest, amount); }
+void QuestsSystem::RegisterQuestProgress(Quest& quest, int amount) {
+  OnQuestProgress.Invoke(quest, amount);
+  SaveActiveQuestsData();
+}
 
 void QuestsSystem::SaveActiveQuestsData() {
   QuestsSystem* registry = Instance();

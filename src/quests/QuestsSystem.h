@@ -28,8 +28,8 @@ class QuestsSystem : public engine::Behaviour {
   static constexpr float kDailyCheckSeconds = 5.0f;
 
   /// Starts the registry once the player record is loaded and every quest set up: a second
-  /// registry destroys its own object. Enables the active quests, refreshes the lists and
-  /// runs the first daily check at once.
+  /// registry destroys its own object. Puts back the active quests' stored progress,
+  /// enables them, refreshes the lists and runs the first daily check at once.
   void Init();
 
   /// The live registry, or null before Init.
@@ -45,6 +45,8 @@ class QuestsSystem : public engine::Behaviour {
   static void ResetQuest(Quest& quest);
   /// Whether the quest is subscribed to its game event.
   static bool GetEnabled(const Quest& quest);
+  /// Raises OnQuestProgress and stores the active quests' progress, so a restart goes on
+  /// from it.
   static void RegisterQuestProgress(Quest& quest, int amount);
   /// Calls RefreshQuests of every list (also after every scene load).
   static void RefreshQuests();
@@ -95,6 +97,7 @@ class QuestsSystem : public engine::Behaviour {
 
  private:
   static bool InMainLine(const Quest& quest);
+  void RestoreActiveProgress();
   static void ResetNotifications();
   void MarkEnabled(Quest& quest, bool enabled);
 

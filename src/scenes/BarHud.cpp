@@ -1,5 +1,6 @@
 #include "scenes/BarHud.h"
 
+#include "bar/BarPlayerInput.h"
 #include "bar/CustomersSpawnerView.h"
 #include "bar/EventTimer.h"
 #include "bar/PlayerDishPanel.h"
@@ -38,7 +39,7 @@ void Counter(engine::Transform& parent, const std::string& name, float x, const 
 }
 
 UseHoldButton& HoldControl(engine::Transform& parent, const std::string& name, Vector2 offset, const std::string& key,
-                           Color color, bool exitMode, const BarHudLinks& links) {
+                           Color color, bool exitMode, engine::Key heldKey, const BarHudLinks& links) {
   engine::GameObject& object = widgets::Element(name, parent, {0.5f, 0.0f}, offset, {460.0f, 150.0f});
   auto& back = object.AddComponent<engine::Image>();
   back.sprite = "ui_rounded";
@@ -62,6 +63,7 @@ UseHoldButton& HoldControl(engine::Transform& parent, const std::string& name, V
   hold._disabledColor = Color{0.6f, 0.6f, 0.6f, 0.6f};
   hold._spawner = links.spawner;
   hold._closeToExit = exitMode;
+  hold._key = heldKey;
   (exitMode ? hold._exitImage : hold._startImage) = &fill;
   auto& control = object.AddComponent<engine::Button>();
   control.targetGraphic = &back;
@@ -70,6 +72,28 @@ UseHoldButton& HoldControl(engine::Transform& parent, const std::string& name, V
   hold._isEvening = links.isEvening;
   hold._exitToBoat = links.exitToBoat;
   return hold;
+}
+
+/// "F1 keys" in a corner, and the list of the bar's keys it shows and hides.
+void BuildKeyHelp(engine::Transform& top, const BarHudLinks& links) {
+  widgets::LocalizedLabel("KeysHint", top, {1.0f, 1.0f}, {-20.0f, -300.0f}, {240.0f, 50.0f}, "dive_keys_hint", 30.0f)
+      .SetColor(kCream);
+  engine::GameObject& help = widgets::Element("KeyHelp", top, {0.5f, 0.5f}, {0.0f, 150.0f}, {940.0f, 600.0f});
+  auto& back = help.AddComponent<engine::Image>();
+  back.sprite = "ui_rounded";
+  back.SetColor(Color{0.04f, 0.06f, 0.1f, 0.88f});
+  back.raycastTarget = false;
+  widgets::LocalizedLabel("Title", help.transform(), {0.5f, 1.0f}, {0.0f, -20.0f}, {880.0f, 70.0f}, "dive_keys_title", 48.0f)
+      .SetColor(kCream);
+  float y = -105.0f;
+  for (const char* key : {"bar_key_move", "dive_key_turbo", "bar_key_use", "bar_key_open", "bar_key_exit", "dive_key_help"}) {
+    widgets::LocalizedLabel(key, help.transform(), {0.5f, 1.0f}, {0.0f, y}, {880.0f, 64.0f}, key, 36.0f,
+                            engine::Alignment::Left)
+        .SetColor(Color::white);
+    y -= 76.0f;
+  }
+  help.SetActive(false);
+  if (auto* input = links.world.player->GetComponent<BarPlayerInput>()) input->_keyHelp = &help;
 }
 
 }  // namespace
@@ -118,9 +142,9 @@ engine::GameObject& BuildBarHud(const BarHudLinks& links) {
   engine::GameObject& leave = widgets::Element("GoAway", top, {0.5f, 0.0f}, {0.0f, 60.0f}, {1000.0f, 170.0f});
   view._goAway = &leave;
   HoldControl(leave.transform(), "OpenButton", {-250.0f, 10.0f}, "bar_open_hold", Color{0.98f, 0.72f, 0.26f, 1.0f},
-              false, links);
+              false, engine::Key::Q, links);
   HoldControl(leave.transform(), "ExitButton", {250.0f, 10.0f}, "bar_exit_hold", Color{0.55f, 0.78f, 0.95f, 1.0f},
-              true, links);
+              true, engine::Key::Escape, links);
 
   // Using and throwing away, for touch players (the keys do the same).
   engine::Ref<PlayerInteraction> hand = links.world.player;
@@ -160,6 +184,7 @@ engine::GameObject& BuildBarHud(const BarHudLinks& links) {
   spawner._onEventEnded.Bind(viewRef, &CustomersSpawnerView::OnEventEnd).Release();
   spawner._onCountdownStart.Bind(engine::Ref<SpawnerCountdown>(countdown), &SpawnerCountdown::StartCountdown).Release();
 
+  BuildKeyHelp(top, links);
   BuildBarResultScreen(links.spawner, links.rewardedVideo);
   return hud;
 }

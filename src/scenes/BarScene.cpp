@@ -6,6 +6,7 @@
 #include "economy/PlayerMoney.h"
 #include "engine/core/GameObject.h"
 #include "scenes/BarHud.h"
+#include "scenes/BarQuestGuests.h"
 #include "scenes/BarWorld.h"
 #include "scenes/FishingResultScreen.h"
 #include "shell/InGameTimeManager.h"
@@ -56,6 +57,7 @@ void BuildBarScene(GameSetup& setup) {
   spawner._playerMoney = &wallet;
   spawner._preset = &setup.catalogues->_customerSpawnerPreset;
   spawner._customerPrefab = GuestPrefab(layout);
+  ConnectQuestGuests(spawner, setup.catalogues->_questLibrary, layout);
   engine::Ref<SceneSwitcher> travel = &switcher;
   spawner._hooks.gameDate = [] { return InGameTimeManager::GameDate(); };
   spawner._hooks.iterateTime = [travel] {

@@ -2,6 +2,8 @@
 
 #include "bar/BarCamera.h"
 #include "bar/BarPlayerInput.h"
+#include "bar/CookAnimations.h"
+#include "bar/CookDishViewer.h"
 #include "bar/CustomerAnimations.h"
 #include "bar/CustomerSounds.h"
 #include "bar/Dish.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -79,6 +82,64 @@ void BuildCamera(const BarLayout& layout, engine::Transform& player) {
   follow._maxX = layout.cameraMaxX;
 }
 
+/// The cook's knife hand and free hand, chopping while a dish cooks, with the chopping
+/// sound and a bell for a finished dish.
+void BuildCookHands(Cook& cook) {
+  engine::Transform* self = &cook.transform();
+  auto& hands = cook.gameObject().AddComponent<CookAnimations>();
+  hands._rig = &cook.gameObject().AddComponent<engine::Rig>();
+  hands._rightTarget = &Sprite("RightHand", self, {0.5f, -0.3f, -0.35f}, "bar_knife", {0.45f, 0.45f}, 4).transform();
+  hands._leftTarget = &Sprite("LeftHand", self, {-0.3f, -0.4f, -0.35f}, "bar_cook_hand", {0.35f, 0.35f}, 4).transform();
+  hands._source = &cook.gameObject().AddComponent<engine::AudioSource>();
+  hands._source->playOnAwake = false;
+  hands._onReadySource = &Object("Bell", self, {}).AddComponent<engine::AudioSource>();
+  hands._onReadySource->playOnAwake = false;
+  hands._cookingSound = engine::AudioClip("cook_chopping", 1.2f);
+  hands._onReadySound = engine::AudioClip("cook_ready", 0.6f);
+  engine::Ref<CookAnimations> work = &hands;
+  cook._events._onDishCookStarted.Bind(work, [work](const Dish&) {
+    work->StartCooking();
+    work->StartCookingSounds();
+  }).Release();
+  cook._events._onCooked.Bind(work, [work](const Dish&) {
+    work->PlayerIdle();
+    work->StopCookingSounds();
+    work->OnReady();
+  }).Release();
+  cook._animEvents._onCookEnded.Bind(work, [work] {
+    work->PlayerIdle();
+    work->StopCookingSounds();
+  }).Release();
+}
+
+/// Three slots over the station: the dishes waiting for the player, then the orders,
+/// the one being cooked with its time running out.
+void BuildCookDishes(Cook& cook) {
+  GameObject& row = Object("Dishes", &cook.transform(), {0.9f, 0.95f, -0.3f});
+  auto& viewer = row.AddComponent<CookDishViewer>();
+  viewer._cook = &cook;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& slot = Object("Slot" + std::to_string(i), &row.transform(), {0.75f * static_cast<float>(i), 0.0f, 0.0f});
+    Sprite("Back", &slot.transform(), {}, "bar_bubble", {0.7f, 0.7f}, 5);
+    Sprite(viewer._iconImageName, &slot.transform(), {0.0f, 0.03f, -0.02f}, "", {0.5f, 0.5f}, 6);
+    engine::SpriteRenderer& track = Sprite("Track", &slot.transform(), {0.0f, -0.42f, -0.02f}, "bar_turbo", {0.6f, 0.09f}, 6);
+    track.color = engine::Color{0.2f, 0.12f, 0.08f, 0.8f};
+    // Pivoted at its left end, so the fill shrinks towards it.
+    GameObject& timer = Object(viewer._timerImageName, &slot.transform(), {-0.3f, -0.42f, -0.04f});
+    Sprite("Fill", &timer.transform(), {0.3f, 0.0f, 0.0f}, "bar_turbo", {0.6f, 0.09f}, 7).color =
+        engine::Color{0.98f, 0.72f, 0.26f, 1.0f};
+    viewer._displayers.emplace_back(slot);
+  }
+  engine::Ref<CookDishViewer> view = &viewer;
+  const auto redraw = [view](const Dish&) { view->Render(); };
+  cook._events._onDishGot.Bind(view, redraw).Release();
+  cook._events._onDishCookStarted.Bind(view, redraw).Release();
+  cook._events._onCooked.Bind(view, redraw).Release();
+  cook._events._onDishClaimed.Bind(view, redraw).Release();
+  cook._events._onCleared.Bind(view, &CookDishViewer::Render).Release();
+  cook._animEvents._onCookEnded.Bind(view, &CookDishViewer::Render).Release();
+}
+
 Cook& BuildCook(const BarLayout& layout, engine::Transform* parent) {
   GameObject& object = Object("Cook", parent, {layout.cookX, layout.height + 0.45f, 0.2f});
   Sprite("Body", &object.transform(), {}, "bar_cook", {1.3f, 1.3f}, 2);
@@ -86,25 +147,8 @@ Cook& BuildCook(const BarLayout& layout, engine::Transform* parent) {
   cook._maxCookedDish = layout.maxCookedDish;
   cook._wasabiPerDish = layout.wasabiPerDish;
   HighlightRing(cook, {0.0f, -0.7f, -0.3f});
-  // What the cook is making and what waits for the player, over the counter.
-  engine::SpriteRenderer& cooking = Sprite("CookingDish", &object.transform(), {0.7f, -0.05f, -0.3f}, "", {0.5f, 0.5f}, 4);
-  cooking.color = engine::Color{1.0f, 1.0f, 1.0f, 0.45f};
-  engine::SpriteRenderer& ready = Sprite("ReadyDish", &object.transform(), {0.0f, 0.95f, -0.3f}, "", {0.6f, 0.6f}, 5);
-  engine::Ref<Cook> self = &cook;
-  engine::Ref<engine::SpriteRenderer> cookingRef = &cooking;
-  engine::Ref<engine::SpriteRenderer> readyRef = &ready;
-  auto redraw = [self, cookingRef, readyRef] {
-    if (!self || !cookingRef || !readyRef) return;
-    const auto cookingNow = self->Cooking();
-    cookingRef->sprite = self->IsCooking() && !cookingNow.empty() ? cookingNow.front()->Icon() : "";
-    const auto completed = self->Completed();
-    readyRef->sprite = completed.empty() ? "" : completed.front()->Icon();
-  };
-  cook._events._onDishCookStarted.Bind(self, [redraw](const Dish&) { redraw(); }).Release();
-  cook._events._onCooked.Bind(self, [redraw](const Dish&) { redraw(); }).Release();
-  cook._events._onDishClaimed.Bind(self, [redraw](const Dish&) { redraw(); }).Release();
-  cook._events._onCleared.Bind(self, redraw).Release();
-  cook._animEvents._onCookEnded.Bind(self, redraw).Release();
+  BuildCookHands(cook);
+  BuildCookDishes(cook);
   return cook;
 }
 
@@ -171,6 +215,62 @@ void BuildMenuSigns(const BarLayout& layout, DishStorage& dishes, engine::Transf
   }
 }
 
+/// A guest of type T drawn from `looks`: an order bubble with the dish, a face and a
+/// line of text when leaving, eating with both hands, its sounds.
+template <class T>
+T& BuildGuest(const std::string& name, const BarLayout& layout, const std::vector<std::string>& looks) {
+  GameObject& object = engine::CreateGameObject(name);
+  engine::Transform* self = &object.transform();
+  auto& guest = object.AddComponent<T>();
+  guest._speed = layout.guestSpeed;
+  guest._orderTime = layout.guestOrderTime;
+  HighlightRing(guest, {0.0f, -0.35f, -0.3f});
+
+  auto& animations = object.AddComponent<CustomerAnimations>();
+  animations._customer = &guest;
+  GameObject& graphics = Object("Graphics", self, {0.0f, 0.55f, 0.0f});
+  for (const std::string& look : looks) {
+    GameObject& skin = Sprite(look, &graphics.transform(), {}, look, {1.3f, 1.3f}, 2).gameObject();
+    animations._skins.emplace_back(skin);
+  }
+  animations._rig = &object.AddComponent<engine::Rig>();
+  animations._leftTarget = &Object("LeftHand", &graphics.transform(), {-0.35f, -0.3f, -0.1f}).transform();
+  animations._rightTarget = &Object("RightHand", &graphics.transform(), {0.35f, -0.3f, -0.1f}).transform();
+  animations._mouthTarget = &Object("Mouth", &graphics.transform(), {0.0f, 0.05f, -0.1f}).transform();
+  animations._happy = layout.happyFace;
+  animations._sad = layout.sadFace;
+  animations._emoji = &Sprite("Face", self, {0.5f, 1.45f, -0.2f}, "", {0.6f, 0.6f}, 7);
+  engine::Text& line = WorldText("Reaction", self, {0.0f, 2.1f, -0.2f}, {2.6f, 0.45f}, 0.32f);
+  line.enableAutoSizing = true;
+  line.fontSizeMin = 0.12f;
+  line.fontSizeMax = 0.28f;
+  animations._emojiText = &line;
+
+  GameObject& bubble = Sprite("Bubble", self, {0.0f, 1.55f, -0.15f}, "bar_bubble", {0.8f, 0.8f}, 6).gameObject();
+  guest._bubble = &bubble;
+  guest._image = &Sprite("Dish", &bubble.transform(), {0.0f, 0.0f, -0.02f}, "", {0.55f, 0.55f}, 7);
+
+  auto& sounds = object.AddComponent<CustomerSounds>();
+  sounds._source = &object.AddComponent<engine::AudioSource>();
+  sounds._onFoodGot = engine::AudioClip("customer_food_got", 0.3f);
+  sounds._eatSounds = {engine::AudioClip("customer_eat_0", 0.25f), engine::AudioClip("customer_eat_1", 0.25f)};
+  for (const auto& skin : animations._skins) {
+    sounds._angrySounds.push_back({skin, engine::AudioClip("customer_angry", 0.4f)});
+  }
+
+  // The reactions each moment of the visit plays.
+  engine::Ref<CustomerAnimations> anim = &animations;
+  engine::Ref<CustomerSounds> voice = &sounds;
+  guest._events._onSit.Bind(anim, &CustomerAnimations::RotateToTable).Release();
+  guest._events._onInteractablle.Bind(anim, &CustomerAnimations::StartLeaveSlider).Release();
+  guest._events._onFoodGot.Bind(anim, &CustomerAnimations::StartEating).Release();
+  guest._events._onFoodGot.Bind(voice, &CustomerSounds::PlayerEatSound).Release();
+  guest._events._onOutOfTime.Bind(voice, &CustomerSounds::PlayAngrySound).Release();
+  guest._events._onLeave.Bind(anim, &CustomerAnimations::OnLeave).Release();
+  guest._events._onLeave.Bind(anim, &CustomerAnimations::PlayIdle).Release();
+  return guest;
+}
+
 }  // namespace
 
 BarWorld BuildBarWorld(const BarLayout& layout) {
@@ -225,57 +325,16 @@ BarWorld BuildBarWorld(const BarLayout& layout) {
 }
 
 engine::Prefab<BarCustomer> GuestPrefab(const BarLayout& layout) {
-  return engine::Prefab<BarCustomer>([&layout]() -> GameObject& {
-    GameObject& object = engine::CreateGameObject("Guest");
-    engine::Transform* self = &object.transform();
-    auto& guest = object.AddComponent<BarCustomer>();
-    guest._speed = layout.guestSpeed;
-    guest._orderTime = layout.guestOrderTime;
-    HighlightRing(guest, {0.0f, -0.35f, -0.3f});
+  return engine::Prefab<BarCustomer>(
+      [&layout]() -> GameObject& { return BuildGuest<BarCustomer>("Guest", layout, layout.guestLooks).gameObject(); });
+}
 
-    auto& animations = object.AddComponent<CustomerAnimations>();
-    animations._customer = &guest;
-    GameObject& graphics = Object("Graphics", self, {0.0f, 0.55f, 0.0f});
-    for (const std::string& look : layout.guestLooks) {
-      GameObject& skin = Sprite(look, &graphics.transform(), {}, look, {1.3f, 1.3f}, 2).gameObject();
-      animations._skins.emplace_back(skin);
-    }
-    animations._rig = &object.AddComponent<engine::Rig>();
-    animations._leftTarget = &Object("LeftHand", &graphics.transform(), {-0.35f, -0.3f, -0.1f}).transform();
-    animations._rightTarget = &Object("RightHand", &graphics.transform(), {0.35f, -0.3f, -0.1f}).transform();
-    animations._mouthTarget = &Object("Mouth", &graphics.transform(), {0.0f, 0.05f, -0.1f}).transform();
-    animations._happy = layout.happyFace;
-    animations._sad = layout.sadFace;
-    animations._emoji = &Sprite("Face", self, {0.5f, 1.45f, -0.2f}, "", {0.6f, 0.6f}, 7);
-    engine::Text& line = WorldText("Reaction", self, {0.0f, 2.1f, -0.2f}, {2.6f, 0.45f}, 0.32f);
-    line.enableAutoSizing = true;
-    line.fontSizeMin = 0.12f;
-    line.fontSizeMax = 0.28f;
-    animations._emojiText = &line;
-
-    GameObject& bubble = Sprite("Bubble", self, {0.0f, 1.55f, -0.15f}, "bar_bubble", {0.8f, 0.8f}, 6).gameObject();
-    guest._bubble = &bubble;
-    guest._image = &Sprite("Dish", &bubble.transform(), {0.0f, 0.0f, -0.02f}, "", {0.55f, 0.55f}, 7);
-
-    auto& sounds = object.AddComponent<CustomerSounds>();
-    sounds._source = &object.AddComponent<engine::AudioSource>();
-    sounds._onFoodGot = engine::AudioClip("customer_food_got", 0.3f);
-    sounds._eatSounds = {engine::AudioClip("customer_eat_0", 0.25f), engine::AudioClip("customer_eat_1", 0.25f)};
-    for (const auto& skin : animations._skins) {
-      sounds._angrySounds.push_back({skin, engine::AudioClip("customer_angry", 0.4f)});
-    }
-
-    // The reactions each moment of the visit plays.
-    engine::Ref<CustomerAnimations> anim = &animations;
-    engine::Ref<CustomerSounds> voice = &sounds;
-    guest._events._onSit.Bind(anim, &CustomerAnimations::RotateToTable).Release();
-    guest._events._onInteractablle.Bind(anim, &CustomerAnimations::StartLeaveSlider).Release();
-    guest._events._onFoodGot.Bind(anim, &CustomerAnimations::StartEating).Release();
-    guest._events._onFoodGot.Bind(voice, &CustomerSounds::PlayerEatSound).Release();
-    guest._events._onOutOfTime.Bind(voice, &CustomerSounds::PlayAngrySound).Release();
-    guest._events._onLeave.Bind(anim, &CustomerAnimations::OnLeave).Release();
-    guest._events._onLeave.Bind(anim, &CustomerAnimations::PlayIdle).Release();
-    return object;
+engine::Prefab<QuestCustomer> QuestGuestPrefab(const BarLayout& layout, const std::string& look) {
+  return engine::Prefab<QuestCustomer>([&layout, look]() -> GameObject& {
+    QuestCustomer& guest = BuildGuest<QuestCustomer>("QuestGuest", layout, {look});
+    // The mark that tells a quest guest from the evening's walk-ins, over the order bubble.
+    Sprite("QuestBadge", &guest.transform(), {0.0f, 2.2f, -0.2f}, layout.questBadge, {0.5f, 0.5f}, 8);
+    return guest.gameObject();
   });
 }
 

@@ -8,10 +8,13 @@
 #include "bar/Cook.h"
 #include "bar/DishStorage.h"
 #include "bar/PlayerInteraction.h"
+#include "bar/QuestCustomer.h"
 #include "bar/TrashBin.h"
 #include "bar/TurboBarViewer.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+
+#include <string>
 
 namespace game {
 
@@ -34,5 +37,8 @@ BarWorld BuildBarWorld(const BarLayout& layout);
 /// The guest template: a random look of the layout's, an order bubble with the dish,
 /// a face and a line of text when leaving, eating with both hands, its sounds.
 engine::Prefab<BarCustomer> GuestPrefab(const BarLayout& layout);
+
+/// A quest guest's template: a guest in the quest look `look`, marked over its head.
+engine::Prefab<QuestCustomer> QuestGuestPrefab(const BarLayout& layout, const std::string& look);
 
 }  // namespace game

@@ -78,8 +78,6 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   engine::Transform& leftHand = Target("LeftHand", look, {-0.18f, 0.16f, 0.0f});
   Part("Hand", rightHand, "dive_hand", {}, {0.3f, 0.3f}, Color::white, 4);
   Part("Hand", leftHand, "dive_hand", {}, {0.26f, 0.26f}, Color{0.85f, 0.85f, 0.85f, 1.0f}, -1);
-  GameObject& harpoon = Part("Harpoon", look, "equipment_harpoon", {0.42f, 0.3f, 0.0f}, {0.7f, 0.7f}, Color::white, 5)
-                            .gameObject();
 
   GameObject& breath = engine::CreateGameObject("Breath", &look);
   breath.transform().SetLocalPosition({0.25f, 0.75f, -0.05f});
@@ -145,7 +143,6 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   viewer._handsRig = &model.AddComponent<engine::Rig>();
   viewer._doingSomethingRig = &model.AddComponent<engine::Rig>();
   viewer._knifeRig = &model.AddComponent<engine::Rig>();
-  viewer._harpoon = &harpoon;
   viewer._graphicsParrent = &look;
   viewer._movementMultiplier = settings._flipperSwing;
   viewer._rightLegTarget = &rightLeg;

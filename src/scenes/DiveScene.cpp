@@ -11,6 +11,7 @@
 #include "scenes/DiveDuel.h"
 #include "scenes/DiveEndScreen.h"
 #include "scenes/DiveFish.h"
+#include "scenes/DiveGuides.h"
 #include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
 #include "scenes/EconomyObjects.h"
@@ -139,6 +140,7 @@ void BuildDiveScene(GameSetup& setup) {
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  BuildDiveGuides(hud.canvas->transform(), player);
   BuildDiveDuel(harpoon, player, &hud.canvas->transform());
   BindDiveHandOver(switcher, player);
   BindHarpoonControls(harpoon, hud);

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/ClosablePanel.h"
@@ -69,13 +70,23 @@ engine::Prefab<engine::Image> DishIcon() {
   });
 }
 
+// A scrolling column of rows (a long catch scrolls; a short one sits at the top).
 engine::Transform& Column(engine::Transform& window, const std::string& name, Vector2 offset, Vector2 size) {
   GameObject& area = widgets::Element(name, window, {0.5f, 1.0f}, offset, size);
   area.AddComponent<engine::RectMask2D>();
-  auto& column = area.AddComponent<engine::VerticalLayoutGroup>();
+  auto& scroll = area.AddComponent<engine::ScrollRect>();
+  scroll.horizontal = false;
+  GameObject& content = engine::CreateUIObject("Content", &area.transform());
+  auto* rect = content.GetComponent<engine::RectTransform>();
+  rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition(Vector2::zero);
+  rect->SetSizeDelta({0.0f, 2000.0f});
+  scroll.content = rect;
+  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = 10.0f;
   column.childAlignment = engine::Alignment::Top;
-  return area.transform();
+  return content.transform();
 }
 
 }  // namespace

@@ -70,6 +70,17 @@ TEST_F(AutomaticBarControllerTest, FetchesFromTheCookThenBringsTheDishToItsGuest
   }
 }
 
+TEST_F(AutomaticBarControllerTest, SwitchedOnLateItKnowsTheGuestsAlreadySeated) {
+  Bar bar = MakeBar(3);
+  Walker walker = MakeWalker(bar);
+  walker.controller->SetEnabled(false);
+  bar.dishes->AddToMenue(*sashimi, 5);
+  bar.spawner->StartSpawn();
+  StepSeconds(1.05);
+  walker.controller->SetEnabled(true);
+  ASSERT_EQ(walker.controller->_customers.size(), 1u);
+}
+
 TEST_F(AutomaticBarControllerTest, WalksToTheCookForWasabiOnlyWithTheBoard) {
   for (bool board : {false, true}) {
     game::PlayerData::Instance->WasabiBoardUnlocked = board;

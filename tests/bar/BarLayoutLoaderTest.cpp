@@ -9,7 +9,8 @@
 namespace {
 
 // A whole layout with one spot left open for the case under test.
-std::string Layout(const std::string& seats, const std::string& kitchenExtra = "", const std::string& look = "guest") {
+std::string Layout(const std::string& seats, const std::string& kitchenExtra = "", const std::string& look = "guest",
+                   const std::string& questLooks = R"("guest")") {
   return R"({"camera": {"height": 3, "distance": 9, "pitch": 15, "fieldOfView": 50, "minX": -2, "maxX": 2},
     "counter": {"height": 0, "frontLine": -1, "backLine": 1, "spawnPointX": 7, "seats": [)" +
          seats + R"(]},
@@ -18,7 +19,8 @@ std::string Layout(const std::string& seats, const std::string& kitchenExtra = "
       "turboCooldown": 4)" +
          kitchenExtra + R"(},
     "guests": {"walkSeconds": 2, "orderSeconds": 2, "looks": [")" +
-         look + R"("], "happyFace": "happy", "sadFace": "sad"},
+         look + R"("], "happyFace": "happy", "sadFace": "sad", "questLooks": [)" + questLooks +
+         R"(], "questBadge": "happy"},
     "menuSigns": [[0, 3, 3]],
     "decorations": [{"sprite": "guest", "position": [0, 0, 3], "size": [2, 1]}]})";
 }
@@ -54,6 +56,8 @@ TEST(BarLayoutLoaderTest, ABrokenLayoutNamesFileAndPath) {
        "data/levels/bar.json: /counter/seats/0/line: unknown name \"Side\" (expected one of Front, Back)"},
       {Layout(R"({"line": "Front", "x": 0})", "", "ghost"), "data/levels/bar.json: /guests/looks/0: no sprite \"ghost\""},
       {Layout(R"({"line": "Front", "x": 0})", R"(, "music": 1)"), "data/levels/bar.json: /kitchen/music: unknown field"},
+      {Layout(R"({"line": "Front", "x": 0})", "", "guest", ""),
+       "data/levels/bar.json: /guests/questLooks: at least one look is needed"},
   };
   for (const Case& c : cases) EXPECT_EQ(datatest::ErrorOf([&] { Load(c.json); }), c.message) << c.json;
 }

@@ -1,14 +1,13 @@
+#include "e2e/BarSteps.h"
 #include "e2e/BoatSteps.h"
-#include "bar/AutomaticBarController.h"
 #include "bar/CustomerSpawner.h"
 #include "bar/DishCatalogue.h"
-#include "bar/SushiResultView.h"
-#include "e2e/DiveSteps.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/PauseRequest.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Image.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/InGameTimeManager.h"
@@ -27,7 +26,10 @@ namespace {
 
 using game::InGameTimeManager;
 using game::SceneIndexConsts;
+using test::ArriveAtTheBar;
 using test::GameDriver;
+using test::ResultShown;
+using test::ServeAutomatically;
 
 /// The balance as the record keeps it (the boat shows no wallet yet).
 std::int32_t Gold() {
@@ -40,35 +42,6 @@ std::int32_t Gold() {
 std::size_t StoredEvenings() {
   const auto& results = game::PlayerData::Instance->SushiResults;
   return results ? results->size() : 0;
-}
-
-bool ResultShown() {
-  game::SushiResultView* view = game::SushiResultView::Instance();
-  return view && view->_parent && view->_parent->activeSelf();
-}
-
-/// A new player who accepted the consent and climbed out of the first dive to the bar.
-void ArriveAtTheBar(GameDriver& game) {
-  game.Start();
-  game.RunSeconds(0.2);
-  game.Tap(GameDriver::T("consent_accept"));
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-  test::WaitForTheDiveStart(game);
-  test::LeaveAtTheLadder(game);
-  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
-  test::CloseTheDiveResult(game);
-}
-
-/// Lets the bar walk the player and presses the use key four times a second, as a
-/// player following it would, until `done` or `seconds` have passed.
-bool ServeAutomatically(GameDriver& game, const std::function<bool()>& done, double seconds) {
-  game.Find("AutomaticBarController")->GetComponent<game::AutomaticBarController>()->SetEnabled(true);
-  for (double t = 0.0; t < seconds; t += 0.25) {
-    if (done()) return true;
-    game.PressKey(engine::Key::Space);
-    game.RunSeconds(0.25);
-  }
-  return done();
 }
 
 TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
@@ -160,6 +133,39 @@ TEST(BarE2ETest, QuittingMidEveningKeepsTheCreditedGoldAndShowsNoEveningTwice) {
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT, 40.0));
   EXPECT_EQ(StoredEvenings(), 1u);
   EXPECT_GT(Gold(), 500);
+}
+
+TEST(BarE2ETest, HeldKeysFillTheOpenAndLeaveButtonsAsThePointerDoes) {
+  GameDriver game;
+  ArriveAtTheBar(game);
+  auto* spawner = engine::FindObjectOfType<game::CustomerSpawner>();
+  const auto fill = [&game](const char* button) {
+    return game.Find(std::string("Canvas/Hud/GoAway/") + button + "/Fill")->GetComponent<engine::Image>()->fillAmount();
+  };
+
+  game.PressKey(engine::Key::F1);
+  EXPECT_TRUE(game.Shows(GameDriver::T("bar_key_open")));
+  EXPECT_TRUE(game.Shows(GameDriver::T("bar_key_exit")));
+  game.PressKey(engine::Key::F1);
+  EXPECT_FALSE(game.Shows(GameDriver::T("bar_key_open")));
+
+  // Let go half way: the fill drains and the bar stays closed.
+  engine::Input::FeedKey(engine::Key::Q, true);
+  game.RunSeconds(0.5);
+  EXPECT_NEAR(fill("OpenButton"), 0.5f, 0.05f);
+  EXPECT_EQ(fill("ExitButton"), 0.0f);
+  engine::Input::FeedKey(engine::Key::Q, false);
+  game.RunSeconds(0.6);
+  EXPECT_EQ(fill("OpenButton"), 0.0f);
+  EXPECT_FALSE(spawner->EventPlaying());
+
+  engine::Input::FeedKey(engine::Key::Escape, true);
+  game.RunSeconds(0.5);
+  EXPECT_NEAR(fill("ExitButton"), 0.5f, 0.05f);
+  EXPECT_EQ(fill("OpenButton"), 0.0f);
+  game.RunSeconds(0.6);
+  engine::Input::FeedKey(engine::Key::Escape, false);
+  EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT)) << "a full hold leaves for the boat";
 }
 
 }  // namespace

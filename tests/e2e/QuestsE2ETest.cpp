@@ -82,6 +82,9 @@ TEST(QuestsE2ETest, TheDailyCratesQuestPaysAChestThatTheChestScreenOpensIntoTheW
   game.Tap(GameDriver::T("boat_dive"));
   ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
   test::WaitForTheDiveStart(game);
+  // The dive before the restart counted towards today's two dives, and this one ends them.
+  ASSERT_EQ(game::PlayerData::Instance->Chests->size(), 1u) << "the daily two dives pay their chest";
+  game::PlayerData::Instance->Chests->clear();
   // The crates are not in the sea yet: two crates report their opening themselves.
   game::Crate& crate = engine::CreateGameObject("Crate").AddComponent<game::Crate>();
   game::Crate::OnChestOpened.Invoke(crate);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ class QuestsSystemTest : public test::QuestsTest {
     _subs.push_back(QuestsSystem::OnQuestDropped.Subscribe([this](game::Quest& q) { events.push_back("drop " + Key(q)); }));
   }
   static std::string Key(const game::Quest& quest) { return quest.QuestList()->Name() + std::to_string(quest.Id()); }
+
+  /// The game quits and starts again on the stored record.
+  void Restart() {
+    engine::Destroy(QuestsSystem::Instance()->gameObject());
+    StepFrames(1);
+    Load();
+    Start();
+  }
 
   std::vector<std::string> events;
 
@@ -108,6 +117,47 @@ TEST_F(QuestsSystemTest, StoredActiveQuestsAreCurrentAndCountingWhenTheRegistryS
   EXPECT_TRUE(QuestsSystem::GetEnabled(*mainCrates));
   game::CratesQuest::OnCrateOpened.Invoke();
   EXPECT_EQ(mainCrates->Progress(), 1);
+}
+
+TEST_F(QuestsSystemTest, AQuestHalfDoneBeforeARestartIsHalfDoneAfterIt) {
+  Start();
+  dailyCrates->_targetProgress = 4;
+  game::CratesQuest::OnCrateOpened.Invoke();
+  game::CratesQuest::OnCrateOpened.Invoke();
+  Restart();
+  EXPECT_EQ(dailyCrates->Progress(), 2);
+  game::CratesQuest::OnCrateOpened.Invoke();
+  EXPECT_EQ(dailyCrates->Progress(), 3) << "counting goes on from it";
+}
+
+// Each stored entry stands alone: one out of place starts its quest again, the others
+// are put back.
+TEST_F(QuestsSystemTest, AStoredProgressOutOfPlaceFallsBackAndKeepsTheOthers) {
+  Start();
+  dailyCrates->_targetProgress = 4;
+  dailyDives->_targetProgress = 5;
+  struct Case {
+    std::map<std::int32_t, std::int32_t> stored;
+    int crates;
+    int dives;
+  };
+  const int crates = dailyCrates->Id();
+  const int dives = dailyDives->Id();
+  const Case cases[] = {
+      {{{crates, 2}, {dives, 3}}, 2, 3},
+      {{{crates, -1}, {dives, 3}}, 0, 3},
+      {{{crates, 4}, {dives, 3}}, 0, 3},
+      {{{crates, 2}, {dives, 3}, {99, 5}}, 2, 3},
+      {{{dives, 3}}, 0, 3},
+  };
+  for (const Case& c : cases) {
+    (*game::PlayerData::Instance->QuestSaveData)["Daily"] = c.stored;
+    game::PlayerDataSaver::Save();
+    Restart();
+    EXPECT_EQ(dailyCrates->Progress(), c.crates) << "crates stored " << (c.stored.count(crates) ? c.stored.at(crates) : -99);
+    EXPECT_EQ(dailyDives->Progress(), c.dives);
+    EXPECT_EQ(StatusOf(dailyCrates), QuestStatus::Active) << "an entry out of place completes nothing";
+  }
 }
 
 TEST_F(QuestsSystemTest, TryGetActiveQuestPrefersTheMainLine) {
