@@ -58,6 +58,7 @@ std::int32_t SushiResultView::OfferedMultiplier() {
 void SushiResultView::Awake() {
   _instance = this;
   if (_parent) _parent->SetActive(false);
+  if (_canvas) _canvas->SetEnabled(false);
 }
 
 void SushiResultView::OnDestroy() {
@@ -70,6 +71,7 @@ void SushiResultView::Render() {
   const SushiResult& latest = results.back();
   _claimed = false;
   _pause = engine::PauseRequest::Take("SushiResultView");
+  if (_canvas) _canvas->SetEnabled(true);
   if (_parent) {
     _parent->SetActive(true);
     _parent->transform().SetLocalScale(engine::Vector3::one);
@@ -180,6 +182,7 @@ void SushiResultView::Close() {
   engine::Ref<SushiResultView> self = this;
   closing.AppendCallback([parent, self] {
     if (parent) parent->SetActive(false);
+    if (self && self->_canvas) self->_canvas->SetEnabled(false);
     if (self) self->_pause.Release();
   });
 }

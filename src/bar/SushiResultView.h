@@ -7,6 +7,7 @@
 #include "engine/core/PauseRequest.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tween.h"
@@ -57,6 +58,9 @@ class SushiResultView : public engine::Behaviour {
   engine::Ref<CustomerSpawner> _spawner;
   /// The panel, hidden until shown.
   engine::Ref<engine::GameObject> _parent;
+  /// The screen's own canvas, if it has one: on only while the panel shows, so the
+  /// pointer's hit test of every frame does not walk a hidden screen.
+  engine::Ref<engine::Canvas> _canvas;
   engine::Ref<NumberText> _servedCount;
   engine::Ref<NumberText> _lostCount;
   engine::Ref<NumberText> _profitText;

@@ -58,6 +58,7 @@ SushiResultView::DishWidget DishTile(engine::Transform& parent, const std::strin
 SushiResultView& BuildBarResultScreen(engine::Ref<CustomerSpawner> spawner, IRewardedVideo* rewardedVideo) {
   engine::GameObject& canvas = widgets::Canvas("ResultCanvas", 20);
   auto& view = canvas.AddComponent<SushiResultView>();
+  view._canvas = canvas.GetComponent<engine::Canvas>();
   view._spawner = spawner;
   view._rewardedVideo = rewardedVideo;
   view._todayText = widgets::Tr("today");
