@@ -3,6 +3,7 @@
 #include "dive/DiveStats.h"
 #include "dive/PlayerHydrogen.h"
 #include "engine/core/Time.h"
+#include "engine/localization/Localization.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/Camera.h"
 #include "ui/LabelLocalization.h"
@@ -28,6 +29,18 @@ engine::Color Flash(float k, float c) {
 void InfoPanelView::Awake() {
   if (_volume) _vignette = &_volume->vignette();
   SetTargetAsPlayer();
+  engine::Ref<InfoPanelView> self = this;
+  _languageChange = engine::Localization::OnLanguageChange.Bind(self, [self] {
+    if (self->_shownCritical) self->ShowDepthName();
+  });
+}
+
+void InfoPanelView::OnDestroy() { _languageChange.Reset(); }
+
+void InfoPanelView::ShowDepthName() {
+  if (!_depthNameText || !_shownCritical) return;
+  _depthNameText->SetText(LabelLocalization::Translate(*_shownCritical ? "critical_depth" : "normal_depth"));
+  if (const auto& font = LabelLocalization::Font()) _depthNameText->font = *font;
 }
 
 void InfoPanelView::SetTargetAsPlayer() { _target = _player; }
@@ -104,9 +117,11 @@ void InfoPanelView::FixedUpdate() {
   }
   if (_depthText) _depthText->SetColor(DepthColor(h, r));
   if (_depthNameText) {
-    const std::string text = LabelLocalization::Translate(h < r ? "normal_depth" : "critical_depth");
-    if (_depthNameText->text() != text) _depthNameText->SetText(text);
-    if (const auto& font = LabelLocalization::Font()) _depthNameText->font = *font;
+    // The name is written only when the band or the language changes.
+    if (_shownCritical != (h >= r)) {
+      _shownCritical = h >= r;
+      ShowDepthName();
+    }
     _depthNameText->SetColor(DepthNameColor(h, r, time));
   }
   if (_trueShadow) _trueShadow->SetActive(h >= r);

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/media/AudioSource.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/NumberText.h"
+
+#include <optional>
 
 namespace game {
 
@@ -51,14 +54,20 @@ class InfoPanelView : public engine::Behaviour {
 
   void Awake() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   float MaxAmount() const;
+  /// Writes the zone name of the shown band in the current language.
+  void ShowDepthName();
 
   engine::Ref<engine::Transform> _target;
   engine::Vignette* _vignette = nullptr;
   float _prevAmount = 0.0f;
   bool _lowHydrogen = false;
+  /// The band the zone name was written for; unset until the first step.
+  std::optional<bool> _shownCritical;
+  engine::Subscription _languageChange;
 };
 
 }  // namespace game

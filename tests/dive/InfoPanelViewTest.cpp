@@ -1,6 +1,7 @@
 #include "dive/DiveFixture.h"
 #include "dive/InfoPanelView.h"
 #include "dive/UIEffects.h"
+#include "engine/localization/Localization.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Volume.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,16 @@ TEST_F(InfoPanelViewTest, AtTheRatedDepthTheZoneTurnsCriticalAndTheShadowShows) 
     EXPECT_EQ(name->text(), key) << depth;
     EXPECT_EQ(shadow->activeSelf(), shadowShown) << depth;
   }
+}
+
+TEST_F(InfoPanelViewTest, TheZoneNameIsRewrittenOnALanguageChangeNotEveryStep) {
+  StepFrames(3);
+  EXPECT_EQ(name->text(), "<normal_depth>");
+  game::LabelLocalization::SetTranslator([](const std::string& key) { return "[" + key + "]"; });
+  StepFrames(3);
+  EXPECT_EQ(name->text(), "<normal_depth>");
+  engine::Localization::OnLanguageChange.Invoke();
+  EXPECT_EQ(name->text(), "[normal_depth]");
 }
 
 TEST_F(InfoPanelViewTest, TheAlarmLoopsOnceWhenTheTankDropsBelowATenthAndStopsLoopingAfterARefill) {
