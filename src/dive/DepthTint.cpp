@@ -20,7 +20,9 @@ engine::Color DepthTint::At(const std::vector<std::pair<float, engine::Color>>& 
 
 void DepthTint::LateUpdate() {
   const engine::Vector3 view = transform().position();
-  if (auto* camera = GetComponentInChildren<engine::Camera>())
+  // Looked up once, and again only after the camera is gone.
+  if (!_camera) _camera = GetComponentInChildren<engine::Camera>();
+  if (engine::Camera* camera = _camera.Get())
     camera->backgroundColor = At(_colors, std::abs(_surfaceLevel - view.y));
   if (_bands.empty() || _bandHeight <= 0.0f) return;
   // The bands sit on a grid fixed in the world, so the gradient does not slide with the view.

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/media/Camera.h"
 #include "engine/media/SpriteRenderer.h"
 
 #include <utility>
@@ -27,6 +28,9 @@ class DepthTint : public engine::Behaviour {
   static engine::Color At(const std::vector<std::pair<float, engine::Color>>& colors, float depth);
 
   void LateUpdate() override;
+
+ private:
+  engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace game
