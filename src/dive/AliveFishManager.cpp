@@ -28,6 +28,7 @@ void AliveFishManager::OnEnable() { StartCoroutine(CullLoop()); }
 PlayerPresenter* AliveFishManager::AddFish(FishPresenter& fish) {
   if (!gInstance) return nullptr;
   gInstance->_fish.emplace_back(&fish);
+  OnFishAdded.Invoke(fish);
   return gInstance->_player.Get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
@@ -27,6 +28,11 @@ class AliveFishManager : public engine::Behaviour {
   /// Applies the active box once, now (the timer does it four times a second).
   void Cull();
   std::size_t Count() const { return _fish.size(); }
+  /// The registered fish; entries of destroyed fish read null.
+  const std::vector<engine::Ref<FishPresenter>>& Registered() const { return _fish; }
+
+  /// Raised for every fish that registers with the manager.
+  inline static engine::StaticEvent<FishPresenter&> OnFishAdded;
 
   void Awake() override;
   void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "dive/Compas.h"
 
+#include "dive/AliveFishManager.h"
 #include "dive/Crate.h"
 #include "dive/Fish.h"
 #include "dive/FishPresenter.h"
@@ -44,22 +45,28 @@ engine::Transform* Compas::Nearest(const std::vector<engine::Ref<engine::Transfo
 }
 
 void Compas::OnEnable() {
+  const auto changed = [this](Quest&) { _questsChanged = true; };
+  _subscriptions.push_back(QuestsSystem::OnQuestStarted.Subscribe(changed));
+  _subscriptions.push_back(QuestsSystem::OnQuestCompleted.Subscribe(changed));
+  _subscriptions.push_back(QuestsSystem::OnQuestDropped.Subscribe(changed));
   // Any step of the board quest changes what is to be found: choose again.
-  _progress = QuestsSystem::OnQuestProgress.Subscribe([this](Quest& quest, int) {
-    if (dynamic_cast<WasabiBoardQuest*>(&quest)) _quest = nullptr;
-  });
+  _subscriptions.push_back(QuestsSystem::OnQuestProgress.Subscribe([this](Quest& quest, int) {
+    if (dynamic_cast<WasabiBoardQuest*>(&quest)) _questsChanged = true;
+  }));
+  _subscriptions.push_back(AliveFishManager::OnFishAdded.Subscribe([this](FishPresenter& fish) { AddIfWanted(fish); }));
   ChooseTargets();
 }
 
-void Compas::OnDisable() { _progress.Reset(); }
+void Compas::OnDisable() { _subscriptions.clear(); }
 
-bool Compas::QuestStillGuided() const {
-  if (!_quest) return false;
-  const std::vector<Quest*> active = QuestsSystem::ActiveQuests();
-  return std::find(active.begin(), active.end(), _quest) != active.end();
+void Compas::AddIfWanted(FishPresenter& fish) {
+  const auto* bring = dynamic_cast<const BringIngredientQuest*>(_quest);
+  if (bring && bring->IngredientToBring() && fish.GetFish() && Carries(*fish.GetFish(), *bring->IngredientToBring()))
+    _transform.emplace_back(fish.transform());
 }
 
 void Compas::ChooseTargets() {
+  _questsChanged = false;
   _quest = nullptr;
   _transform.clear();
   if (auto* board = QuestsSystem::TryGetActiveQuest<WasabiBoardQuest>(); board && board->Progress() == 0) {
@@ -70,9 +77,9 @@ void Compas::ChooseTargets() {
   auto* bring = QuestsSystem::TryGetActiveQuest<BringIngredientQuest>();
   if (!bring || bring->Progress() >= bring->TargetProgress() || !bring->IngredientToBring()) return;
   _quest = bring;
-  for (FishPresenter* fish : engine::FindObjectsOfType<FishPresenter>(true)) {
-    if (fish->GetFish() && Carries(*fish->GetFish(), *bring->IngredientToBring()))
-      _transform.emplace_back(fish->transform());
+  if (AliveFishManager* manager = AliveFishManager::Instance()) {
+    for (const engine::Ref<FishPresenter>& fish : manager->Registered())
+      if (fish) AddIfWanted(*fish);
   }
 }
 
@@ -82,7 +89,7 @@ void Compas::SetShown(bool shown) {
 }
 
 void Compas::Update() {
-  if (!QuestStillGuided()) ChooseTargets();
+  if (_questsChanged) ChooseTargets();
   PlayerPresenter* player = _player.Get();
   const bool diverSeen = player && player->IsAvailable && (!player->GraphicsParent() ||
                                                            player->GraphicsParent()->gameObject().activeInHierarchy());

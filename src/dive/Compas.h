@@ -14,13 +14,15 @@
 
 namespace game {
 
+class FishPresenter;
 class Quest;
 
 /// The quest compass: points from the diver to the nearest target of the quest it
 /// guides (the scene's crates while the wasabi board is still to be found, else the
 /// fish carrying the wanted ingredient of an ingredient quest), with the quest's
 /// picture and the distance. Hidden with no such quest, within 4 units of the target,
-/// and while the diver is out of sight (in a submarine).
+/// and while the diver is out of sight (in a submarine). Chooses again only when quests
+/// start, end or the board quest steps; fish that register later join the targets.
 class Compas : public engine::Behaviour {
  public:
   /// Targets this near (world units) or nearer hide the compass.
@@ -47,13 +49,16 @@ class Compas : public engine::Behaviour {
   void Update() override;
 
  private:
-  bool QuestStillGuided() const;
   void ChooseTargets();
+  /// Adds `fish` to the targets when it carries what the guided quest wants.
+  void AddIfWanted(FishPresenter& fish);
   void SetShown(bool shown);
 
   Quest* _quest = nullptr;
   std::vector<engine::Ref<engine::Transform>> _transform;
-  engine::Subscription _progress;
+  /// Set by the quest events; the targets are chosen again on the next frame.
+  bool _questsChanged = true;
+  std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "dive/AliveFishManager.h"
 #include "dive/Compas.h"
 
 #include "dive/Fish.h"
@@ -17,12 +18,13 @@ namespace {
 using engine::Vector2;
 
 /// A diver at the origin with the compass, fish that carry tuna or not, and the
-/// registry with the main line's tuna quest.
+/// registry with the main line's tuna quest; the fish register with the scene's manager.
 class CompasTest : public test::QuestsTest {
  protected:
   void SetUp() override {
     engine::Physics2D::SetGravity({0.0f, 0.0f});
     Start();
+    engine::CreateGameObject("Fish").AddComponent<game::AliveFishManager>();
     engine::GameObject& diver = engine::CreateGameObject("Player");
     player = &diver.AddComponent<game::PlayerPresenter>();
     engine::GameObject& view = engine::CreateGameObject("View");
@@ -102,6 +104,28 @@ TEST_F(CompasTest, WithoutAQuestToGuideItStaysHiddenAndPicksTheQuestUpOnceStarte
   compass->Update();
   EXPECT_EQ(compass->GuidedQuest(), catchTuna);
   EXPECT_TRUE(compass->Shown());
+}
+
+TEST_F(CompasTest, FishThatSpawnAfterTheQuestWasChosenArePointedAt) {
+  game::QuestsSystem::StartQuest(*catchTuna);
+  Open();
+  ASSERT_EQ(compass->GuidedQuest(), catchTuna);
+  EXPECT_FALSE(compass->Shown()) << "nothing to point at yet";
+  Spawn({0.0f, 7.0f}, true);
+  StepFrames(2);
+  EXPECT_TRUE(compass->Shown());
+  EXPECT_EQ(compass->_distanceText->text(), "7.0m");
+}
+
+TEST_F(CompasTest, ACompletedQuestIsNoLongerGuided) {
+  game::QuestsSystem::StartQuest(*catchTuna);
+  Spawn({0.0f, 8.0f}, true);
+  Open();
+  ASSERT_TRUE(compass->Shown());
+  game::QuestsSystem::CompleteQuest(*catchTuna, false);
+  compass->Update();
+  EXPECT_EQ(compass->GuidedQuest(), nullptr);
+  EXPECT_FALSE(compass->Shown());
 }
 
 }  // namespace
