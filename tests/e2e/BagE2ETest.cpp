@@ -24,11 +24,7 @@ using test::GameDriver;
 class BagE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.Start();
-    game.RunSeconds(0.2);
-    game.Tap(GameDriver::T("consent_accept"));
-    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-    test::WaitForTheDiveStart(game);
+    ASSERT_NO_FATAL_FAILURE(test::StartTheFirstDive(game));
     bag = test::Diver(game).GetComponent<game::PlayerInventory>();
     ASSERT_TRUE(bag);
     for (const game::Ingredient* ingredient : game.Setup().catalogues->_ingredientsPreset.Ingredients()) {

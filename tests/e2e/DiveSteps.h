@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,15 @@ inline bool SwimTo(GameDriver& game, engine::Vector2 target, float reach, double
 
 /// The cut scene of the dive's start is over and the diver is the player's.
 inline void WaitForTheDiveStart(GameDriver& game) { game.RunSeconds(4.5); }
+
+/// A new player starts the game, accepts the consent and is let into the first dive.
+inline void StartTheFirstDive(GameDriver& game) {
+  game.Start();
+  game.RunSeconds(0.2);
+  game.Tap(GameDriver::T("consent_accept"));
+  ASSERT_TRUE(game.WaitForScene(game::SceneIndexConsts::DIVE));
+  WaitForTheDiveStart(game);
+}
 
 /// Swims up to the boat's ladder and climbs out with the use key.
 inline void LeaveAtTheLadder(GameDriver& game) {

@@ -12,7 +12,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
-#include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@
 
 namespace {
 
-using game::SceneIndexConsts;
 using test::GameDriver;
 
 class HazardsE2ETest : public ::testing::Test {
@@ -32,11 +30,7 @@ class HazardsE2ETest : public ::testing::Test {
 
   void SetUp() override {
     BeforeStart();
-    game.Start();
-    game.RunSeconds(0.2);
-    game.Tap(GameDriver::T("consent_accept"));
-    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-    test::WaitForTheDiveStart(game);
+    ASSERT_NO_FATAL_FAILURE(test::StartTheFirstDive(game));
     player = test::Diver(game).GetComponent<game::PlayerPresenter>();
     ASSERT_TRUE(player);
     tank = player->GetPlayerHydrogen();

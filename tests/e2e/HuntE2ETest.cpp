@@ -30,11 +30,7 @@ using test::GameDriver;
 class HuntE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.Start();
-    game.RunSeconds(0.2);
-    game.Tap(GameDriver::T("consent_accept"));
-    ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
-    test::WaitForTheDiveStart(game);
+    ASSERT_NO_FATAL_FAILURE(test::StartTheFirstDive(game));
     player = test::Diver(game).GetComponent<game::PlayerPresenter>();
     ASSERT_TRUE(player);
     harpoon = player->GetPlayerHarpoon();
