@@ -21,8 +21,6 @@ using engine::Vector2;
 
 constexpr Vector2 kRowSize{860.0f, 120.0f};
 
-void Pin(GameObject& object, Vector2 anchor) { object.GetComponent<engine::RectTransform>()->SetAnchors(anchor, anchor); }
-
 StarsView& Stars(engine::Transform* parent, Vector2 position) {
   GameObject& row = Element("Stars", parent, position, {150.0f, 48.0f});
   auto& view = row.AddComponent<StarsView>();
@@ -115,7 +113,7 @@ InventoryPanel& BuildPanel(engine::Transform* canvas, PlayerInventory& bag) {
 
 NewFishInfo& BuildBanner(engine::Transform* canvas, PlayerInventory& bag) {
   GameObject& banner = Element("NewFishInfo", canvas, {0.0f, -130.0f}, {620.0f, 170.0f});
-  Pin(banner, {0.5f, 1.0f});
+  Anchor(banner, {0.5f, 1.0f});
   banner.AddComponent<engine::Image>().SetColor({0.02f, 0.1f, 0.18f, 0.8f});
   engine::Transform* self = &banner.transform();
   auto& info = banner.AddComponent<NewFishInfo>();
@@ -145,7 +143,7 @@ DiveBagHud BuildDiveBagHud(engine::Transform* canvas, PlayerInventory& bag) {
   // The weight counter under the gauge panel; tapping it opens the bag.
   engine::Button& counter = ColoredButton("BagButton", canvas, {250.0f, -340.0f}, {440.0f, 90.0f},
                                           {0.02f, 0.1f, 0.18f, 0.55f});
-  Pin(counter.gameObject(), {0.0f, 1.0f});
+  Anchor(counter.gameObject(), {0.0f, 1.0f});
   engine::Transform* self = &counter.transform();
   Picture("Icon", self, {-170.0f, 0.0f}, {70.0f, 70.0f}, "equipment_fish_bag");
   NumberText& weight = NumberLabel("Weight", self, {20.0f, 0.0f}, {280.0f, 70.0f});

@@ -22,13 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// Pins `object` to a corner (0..1 anchors) of the screen.
-GameObject& Anchor(GameObject& object, Vector2 anchor) {
-  auto* rect = object.GetComponent<engine::RectTransform>();
-  rect->SetAnchors(anchor, anchor);
-  return object;
-}
-
 engine::Text& Caption(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
                       float fontSize, const std::string& key, engine::Alignment alignment = engine::Alignment::Center) {
   engine::Text& text = Label(name, parent, position, size, fontSize);

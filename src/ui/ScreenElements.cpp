@@ -66,6 +66,11 @@ engine::Button& ColoredButton(const std::string& name, engine::Transform* parent
   return button;
 }
 
+engine::GameObject& Anchor(engine::GameObject& object, engine::Vector2 anchor) {
+  object.GetComponent<engine::RectTransform>()->SetAnchors(anchor, anchor);
+  return object;
+}
+
 void Place(engine::Component& component, engine::Vector2 position) {
   if (auto* rect = component.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(position);
 }

@@ -44,6 +44,10 @@ engine::Text& LocalizedLabel(const std::string& name, engine::Transform* parent,
 engine::Button& ColoredButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                               engine::Vector2 size, engine::Color color);
 
+/// Pins the UI element `object` to a point of its parent (0..1 anchors, e.g. a corner of
+/// the screen); returns `object`.
+engine::GameObject& Anchor(engine::GameObject& object, engine::Vector2 anchor);
+
 /// Moves the UI element of `component` to `position` (canvas units, from its anchor).
 void Place(engine::Component& component, engine::Vector2 position);
 
