@@ -25,8 +25,6 @@ class EquipmentUpgradePanel : public StatUpgradePanel<EquipmentType> {
   /// The ad service the video offer goes through; no offer runs without one.
   std::shared_ptr<IRewardedVideo> _rewardedVideo;
 
-  /// Upgrades left in this visit before the video offer.
-  std::int32_t UpgradesCount() const { return _upgradesCount; }
   /// Whether the warning of `type` has played in this visit.
   bool AnimationShowed(EquipmentType type) const;
 

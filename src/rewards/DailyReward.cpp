@@ -49,8 +49,6 @@ void DailyReward::Close() {
   _pause.Release();
 }
 
-bool DailyReward::IsOpen() const { return _parrent && _parrent->activeSelf(); }
-
 void DailyReward::OnDisable() { _pause.Release(); }
 
 }  // namespace game

@@ -29,7 +29,6 @@ class DailyReward : public engine::Behaviour {
   void Claim();
   /// Hides the panel (bound to its close button).
   void Close();
-  bool IsOpen() const;
 
   void Start() override;
   void OnDisable() override;

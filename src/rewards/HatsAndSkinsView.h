@@ -55,7 +55,6 @@ class HatsAndSkinsView : public engine::Behaviour {
   /// Puts the worn hat back on every character after a preview and closes the screen.
   void Exit();
 
-  int ShowingHat() const { return _showingHat; }
   /// Tile ids in their order on the screen.
   std::vector<int> TileOrder() const;
 

@@ -40,7 +40,6 @@ engine::DateTime InGameTimeManager::GameDate() {
 GameTime InGameTimeManager::GameTime() { return sInstance ? sInstance.Get()->_gameTime : GameTime::Afternoon; }
 
 bool InGameTimeManager::DayChanged() { return sDayChanged; }
-void InGameTimeManager::SetDayChanged(bool value) { sDayChanged = value; }
 
 engine::Task<void> InGameTimeManager::Init() {
   if (sInstance && sInstance.Get() != this) {

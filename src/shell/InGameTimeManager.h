@@ -32,7 +32,6 @@ class InGameTimeManager : public engine::Behaviour {
   static game::GameTime GameTime();
   /// True after the clock moved to a new day in this run, false after it moved to an evening.
   static bool DayChanged();
-  static void SetDayChanged(bool value);
 
   /// Becomes the live clock and reads the stored date and phase; completes at once.
   /// Ends with ClockReadError when either cannot be read (nothing is rewritten).

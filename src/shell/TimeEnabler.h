@@ -21,8 +21,6 @@ class TimeEnabler : public engine::Behaviour {
 
   /// Whether the object should show now.
   bool CanActivete() const;
-  /// Takes effect at the next phase change or enable.
-  void SetCanActivete(bool value) { _canActivete = value; }
 
   void Start() override;
   void OnEnable() override;

@@ -19,11 +19,6 @@ void DropClosed() {
 
 }  // namespace
 
-bool ClosablePanel::AnyOpen() {
-  DropClosed();
-  return !sOpen.empty();
-}
-
 bool ClosablePanel::CloseTop() {
   DropClosed();
   if (sOpen.empty()) return false;

@@ -15,7 +15,6 @@ class ClosablePanel : public engine::Behaviour {
 
   /// Closes the top open panel; false when none is open.
   static bool CloseTop();
-  static bool AnyOpen();
 
   void OnEnable() override;
   void OnDisable() override;
