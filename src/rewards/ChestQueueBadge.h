@@ -5,6 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace game {
 
 /// The count of chests waiting on the hub's chest button; the button only takes taps
@@ -15,6 +18,10 @@ class ChestQueueBadge : public engine::Behaviour {
   engine::Ref<engine::Button> _button;
 
   void Update() override;
+
+ private:
+  /// The count the badge shows; unset until the first frame.
+  std::optional<std::size_t> _shown;
 };
 
 }  // namespace game
