@@ -20,6 +20,8 @@ float BagCapacity() { return ValueOr(EquipmentType::Inventory, 8.0f); }
 
 float HarpoonDamage() { return ValueOr(EquipmentType::Harpoon, 10.0f); }
 
+float KnifeDamage() { return ValueOr(EquipmentType::Knife, 10.0f); }
+
 bool KnifeOwned() {
   return PlayerEquipment::HasStat(EquipmentType::Knife) && PlayerEquipment::GetStat(EquipmentType::Knife).Level() > 0;
 }

@@ -13,6 +13,8 @@ float RatedDepth();
 float BagCapacity();
 /// Damage of a harpoon hit that does not land the fish (the Harpoon stat).
 float HarpoonDamage();
+/// Damage of a knife blow before truncation (the Knife stat).
+float KnifeDamage();
 /// Whether the player owns a knife (Knife level above 0).
 bool KnifeOwned();
 

@@ -10,8 +10,9 @@ namespace game {
 namespace {
 
 // The player's interactions sit on its root, which carries the body of its collider.
+// A trigger on the diver (the knife's blade) is not the diver swimming in.
 PlayerWaterInteractions* PlayerOf(engine::Collider2D* other) {
-  if (!other) return nullptr;
+  if (!other || other->isTrigger()) return nullptr;
   if (auto* own = other->GetComponent<PlayerWaterInteractions>()) return own;
   if (engine::Rigidbody2D* body = other->attachedRigidbody()) return body->GetComponent<PlayerWaterInteractions>();
   return nullptr;

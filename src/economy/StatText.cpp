@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -23,10 +25,18 @@ std::string StatSaveKey(std::string_view typeName) {
   return key;
 }
 
+std::string FormatStatValue(float value) {
+  if (!std::isfinite(value)) return fmt::format("{}", value);
+  const double tenths = std::round(static_cast<double>(value) * 10.0);
+  // Whole after rounding (also keeps "-0" from showing for a tiny negative value).
+  if (std::fmod(tenths, 10.0) == 0.0) return fmt::format("{}", static_cast<long long>(tenths / 10.0));
+  return fmt::format("{:.1f}", tenths / 10.0);
+}
+
 std::string ReplaceStatPlaceholders(std::string text, float value, std::int32_t level, float nextValue) {
-  ReplaceAll(text, "[value]", fmt::format("{}", value));
+  ReplaceAll(text, "[value]", FormatStatValue(value));
   ReplaceAll(text, "[level]", fmt::format("{}", level));
-  ReplaceAll(text, "[nextValue]", fmt::format("{}", nextValue));
+  ReplaceAll(text, "[nextValue]", FormatStatValue(nextValue));
   return text;
 }
 

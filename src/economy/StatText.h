@@ -10,7 +10,12 @@ namespace game {
 /// preference key of the stat's level.
 std::string StatSaveKey(std::string_view typeName);
 
-/// `text` with "[value]", "[level]" and "[nextValue]" written as decimal text.
+/// A stat value as players read it: rounded to one decimal, without the decimal when
+/// the rounded value is whole ("6.4", "30", not "6.378414").
+std::string FormatStatValue(float value);
+
+/// `text` with "[value]" and "[nextValue]" written by FormatStatValue and "[level]" as
+/// a whole number.
 std::string ReplaceStatPlaceholders(std::string text, float value, std::int32_t level, float nextValue);
 
 /// The part of `description` before its first "/" (all of it without one); with

@@ -16,21 +16,10 @@ namespace game {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
 constexpr Vector2 kRowSize{860.0f, 120.0f};
-
-engine::Image& Picture(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
-                       const std::string& sprite, Color color = Color::white) {
-  auto& image = Element(name, parent, position, size).AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.SetColor(color);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
 
 void Pin(GameObject& object, Vector2 anchor) { object.GetComponent<engine::RectTransform>()->SetAnchors(anchor, anchor); }
 

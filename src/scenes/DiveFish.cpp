@@ -3,6 +3,7 @@
 #include "dive/AliveFishManager.h"
 #include "dive/Fish.h"
 #include "dive/FishPresenter.h"
+#include "dive/FishSounds.h"
 #include "dive/Medusa.h"
 #include "dive/MedusaStingView.h"
 #include "dive/PlayerPresenter.h"
@@ -11,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/LineRenderer.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -112,6 +115,12 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
   engine::GameObject& managerObject = engine::CreateGameObject("AliveFishManager");
   auto& manager = managerObject.AddComponent<AliveFishManager>();
   manager._player = player;
+  auto& source = managerObject.AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  source.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
+  auto& sounds = managerObject.AddComponent<FishSounds>();
+  sounds._source = &source;
+  sounds._knifeSounds = {engine::AudioClip("fish_knife_hurt_0", 0.3f), engine::AudioClip("fish_knife_hurt_1", 0.3f)};
 
   std::vector<FishPresenter*> fish;
   const float surface = level._surfaceLevel;

@@ -29,15 +29,6 @@ GameObject& Anchor(GameObject& object, Vector2 anchor) {
   return object;
 }
 
-engine::Image& Picture(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
-                       const std::string& sprite, Color color = Color::white) {
-  auto& image = Element(name, parent, position, size).AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.SetColor(color);
-  image.raycastTarget = false;
-  return image;
-}
-
 engine::Text& Caption(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
                       float fontSize, const std::string& key, engine::Alignment alignment = engine::Alignment::Center) {
   engine::Text& text = Label(name, parent, position, size, fontSize);

@@ -1,11 +1,14 @@
 #include "scenes/DivePlayer.h"
 
+#include "dive/DiveLayers.h"
 #include "dive/PlayerInventory.h"
 #include "dive/PositionSnaper.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Rig.h"
 #include "engine/media/SpriteRenderer.h"
 #include "rewards/HatSelector.h"
+#include "engine/media/TwoBoneIKConstraint.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <string>
@@ -78,6 +81,30 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   engine::Transform& leftHand = Target("LeftHand", look, {-0.18f, 0.16f, 0.0f});
   Part("Hand", rightHand, "dive_hand", {}, {0.3f, 0.3f}, Color::white, 4);
   Part("Hand", leftHand, "dive_hand", {}, {0.26f, 0.26f}, Color{0.85f, 0.85f, 0.85f, 1.0f}, -1);
+
+  // The knife waits in the front hand, hidden, its blade's trigger off until a swing.
+  GameObject& knifeObject = engine::CreateGameObject("Knife", &look);
+  knifeObject.layer = DiveLayers::kDiver;
+  knifeObject.transform().SetLocalPosition({0.35f, 0.15f, 0.0f});
+  auto& blade = knifeObject.AddComponent<engine::BoxCollider2D>();
+  blade.SetOffset({0.2f, 0.15f});
+  blade.SetSize({1.0f, 1.2f});
+  blade.SetIsTrigger(true);
+  GameObject& knifePivot = engine::CreateGameObject("Pivot", &knifeObject.transform());
+  // The emoji's blade points down and right; turned so it points along the pivot's up.
+  Part("Blade", knifePivot.transform(), "dive_knife", {0.0f, 0.42f, -0.02f}, {0.85f, 0.85f}, Color::white, 6)
+      .transform()
+      .SetLocalEulerAngles({0.0f, 0.0f, 135.0f});
+  auto& knife = knifeObject.AddComponent<Knife>();
+  knife._collider = &blade;
+  knife._graphicsPivot = &knifePivot.transform();
+  knife._leftHand = &leftHand.gameObject().AddComponent<engine::TwoBoneIKConstraint>();
+  knife._rightHand = &rightHand.gameObject().AddComponent<engine::TwoBoneIKConstraint>();
+  for (engine::TwoBoneIKConstraint* hand : {knife._leftHand.Get(), knife._rightHand.Get()}) {
+    hand->target = &knifePivot.transform();
+    hand->SetWeight(0.0f);
+  }
+  player.knife = &knife;
 
   GameObject& breath = engine::CreateGameObject("Breath", &look);
   breath.transform().SetLocalPosition({0.25f, 0.75f, -0.05f});
@@ -157,6 +184,11 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
   }).Release();
 
   player.interactions->_movement = &movement;
+  player.knife->_movement = &movement;
+  engine::Ref<Knife> knifeRef = player.knife;
+  player.interactions->_knife = [knifeRef] {
+    if (knifeRef) knifeRef->Attack();
+  };
   player.interactions->_viewer = &viewer;
   player.targetSetter->_aimigFOV = level._camera._aimingFieldOfView;
 

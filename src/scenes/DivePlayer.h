@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dive/DiveLevel.h"
+#include "dive/Knife.h"
 #include "dive/PlayerEvents.h"
 #include "dive/PlayerHydrogen.h"
 #include "dive/PlayerInventory.h"
@@ -27,6 +28,7 @@ struct DivePlayer {
   PlayerViewer* viewer = nullptr;
   PlayerEvents* events = nullptr;
   TargetSetter* targetSetter = nullptr;
+  Knife* knife = nullptr;
 };
 
 /// Builds the diver at the surface above the boat, with the level's scene values.

@@ -127,6 +127,8 @@ void BuildDiveScene(GameSetup& setup) {
   }
   const DiveLevel& level = setup.catalogues->_diveLevel;
   engine::Ref<SceneSwitcher> exit(switcher);
+  // The bought levels (tank, suit, bag, harpoon, knife), loaded before the diver reads them.
+  MakeEquipment(setup.catalogues->_equipment);
 
   const DiveWorld world = BuildDiveWorld(level, [exit] {
     if (exit) exit->ExtractSafely();

@@ -8,6 +8,7 @@
 #include "scenes/BoatScene.h"
 #include "scenes/DiveScene.h"
 #include "scenes/LoadingScene.h"
+#include "shell/BootErrorScreen.h"
 #include "shell/SceneIndexConsts.h"
 
 namespace game {
@@ -21,6 +22,10 @@ void SceneRegistry::Register(GameSetup& setup) {
   engine::SceneManager::Register(SceneIndexConsts::SUSHI, "Bar", [shared](engine::Scene&) { BuildBarScene(*shared); });
   engine::SceneManager::sceneLoaded
       .Subscribe([](engine::Scene& scene) { engine::Log::Info("scene loaded: {} {}", scene.buildIndex(), scene.name()); })
+      .Release();
+  // The record was written before the build began, so the player can quit without loss.
+  engine::SceneManager::sceneLoadFailed
+      .Subscribe([](engine::Scene&, const std::string& problem) { BootErrorScreen::Show(problem, "scene_error_title"); })
       .Release();
 }
 

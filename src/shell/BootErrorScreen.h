@@ -6,12 +6,13 @@
 
 namespace game {
 
-/// What the player sees when the game cannot start: the problem in plain words and a
-/// Quit button. Shown over everything in the active scene; nothing else opens.
+/// What the player sees when the game cannot start or a scene cannot be opened: the
+/// problem in plain words and a Quit button. Shown over everything in the active scene;
+/// nothing else opens.
 class BootErrorScreen : public engine::Behaviour {
  public:
-  /// Builds the screen in the active scene showing `problem`.
-  static BootErrorScreen& Show(const std::string& problem);
+  /// Builds the screen in the active scene showing `problem` under the translated title `titleKey`.
+  static BootErrorScreen& Show(const std::string& problem, const std::string& titleKey = "boot_error_title");
   /// The screen shown in the active scene, or null.
   static BootErrorScreen* Current();
 

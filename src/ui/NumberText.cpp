@@ -1,6 +1,7 @@
 #include "ui/NumberText.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "ui/LabelLocalization.h"
 #include "ui/NumberPanelsManager.h"
@@ -142,17 +143,34 @@ void NumberText::OnEnable() {
 void NumberText::Start() {
   NumberPanelsManager::AddText(*this);
   UpdateWithDefaultValue();
+  if (!_localize) return;
+  engine::Ref<NumberText> self = this;
+  _languageChange = engine::Localization::OnLanguageChange.Bind(self, [self] { self->FollowLanguage(); });
 }
 
-void NumberText::OnDestroy() { NumberPanelsManager::RemoveText(*this); }
+void NumberText::OnDestroy() {
+  _languageChange.Reset();
+  NumberPanelsManager::RemoveText(*this);
+}
 
 void NumberText::Show(ShownNumber number, const std::string& format) {
   _format = format;
+  _shown = number;
   _number = static_cast<float>(number.value);
+  if (!_text) return;
+  PlayAnimation(false);
+  Write();
+}
+
+void NumberText::FollowLanguage() {
+  if (!_text) return;
+  if (const auto& font = LabelLocalization::Font()) _text->font = *font;
+  Write();
+}
+
+void NumberText::Write() {
   engine::Text* text = _text.Get();
   if (!text) return;
-  PlayAnimation(false);
-
   NumberFormatOptions options;
   options.clockText = _clockText;
   options.useAbbreviation = _useAbbreviation;
@@ -166,7 +184,7 @@ void NumberText::Show(ShownNumber number, const std::string& format) {
   options.neededNumberColor = _neededNumberColor;
   options.header = _localize ? LabelLocalization::Translate(_header) : _header;
   options.outer = _localize ? LabelLocalization::Translate(_outer) : _outer;
-  text->SetText(ComposeNumberText(options, number, format));
+  text->SetText(ComposeNumberText(options, _shown, _format));
 
   if (_bar) {
     _bar->SetMaxValue(static_cast<float>(_neededNumber));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Slider.h"
@@ -110,10 +111,15 @@ class NumberText : public engine::Behaviour {
 
  private:
   void Show(ShownNumber number, const std::string& format);
+  /// Writes the shown value again with the current translations, without animating.
+  void Write();
+  void FollowLanguage();
   engine::Color RestingColor() const;
 
   engine::Ref<engine::Text> _text;
   std::string _format{kIntegerFormat};
+  ShownNumber _shown;
+  engine::Subscription _languageChange;
   ColorType _colorType = ColorType::Normal;
   engine::Tween _valueAnimation;
 };

@@ -22,6 +22,16 @@ engine::Text& Label(const std::string& name, engine::Transform* parent, engine::
   return text;
 }
 
+engine::Image& Picture(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                       engine::Vector2 size, const std::string& sprite, engine::Color color) {
+  auto& image = Element(name, parent, position, size).AddComponent<engine::Image>();
+  image.sprite = sprite;
+  image.SetColor(color);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
 NumberText& NumberLabel(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                         engine::Vector2 size) {
   engine::Text& text = Label(name, parent, position, size, 32.0f);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 #include "ui/NumberText.h"
@@ -25,6 +26,11 @@ engine::GameObject& Element(const std::string& name, engine::Transform* parent, 
 /// A text element of `fontSize` canvas units.
 engine::Text& Label(const std::string& name, engine::Transform* parent, engine::Vector2 position, engine::Vector2 size,
                     float fontSize);
+
+/// A picture that takes no taps; an emoji or round sprite keeps its square shape inside
+/// a box of another shape. An empty `sprite` draws a rectangle of `color`.
+engine::Image& Picture(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                       engine::Vector2 size, const std::string& sprite, engine::Color color = engine::Color::white);
 
 /// A plain white number label (not translated, no needed part) as the screens' prices use.
 NumberText& NumberLabel(const std::string& name, engine::Transform* parent, engine::Vector2 position,

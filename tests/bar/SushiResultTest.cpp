@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "record/PlayerData.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,13 +120,19 @@ class SushiResultViewTest : public test::BarTest {
     (*game::PlayerData::Instance->Money)["GoldAmount"] = goldBefore;
     SetStock(tuna, 10);
     Bar bar = MakeBar(1);
-    auto& view = engine::CreateGameObject("Result").AddComponent<game::SushiResultView>();
+    engine::GameObject& screen = engine::CreateUIObject("Result", nullptr);
+    screen.SetActive(false);
+    auto& canvas = screen.AddComponent<engine::Canvas>();
+    auto& view = screen.AddComponent<game::SushiResultView>();
     engine::GameObject& panel = engine::CreateGameObject("Panel", &view.transform());
     view._parent = &panel;
+    view._canvas = &canvas;
     view._spawner = bar.spawner;
     view._rewardedVideo = &video;
     view._multiplierText = &engine::CreateGameObject("x", &panel.transform()).AddComponent<engine::Text>();
     _view = &view;
+    screen.SetActive(true);
+    EXPECT_FALSE(canvas.enabled()) << "a hidden screen's canvas is off";
     bar.dishes->AddToMenue(*sashimi, 5);
     bar.spawner->StartSpawn();
     StepSeconds(1.0 + 3.3 + 3.0);  // arrives, orders, cooked
@@ -150,11 +159,13 @@ TEST_F(SushiResultViewTest, TheEveningIsRecordedAndShownWhenTheLastGuestHasLeft)
   EXPECT_EQ(results[0].Revenue(), 40);
   EXPECT_EQ(results[0].LostCount(), 0);
   EXPECT_TRUE(view()._parent->activeSelf());
+  EXPECT_TRUE(view()._canvas->enabled());
   EXPECT_EQ(view()._multiplierText->text(), "x3");
   EXPECT_TRUE(engine::PauseRequest::AnyActive());
   view().Claim(false);
   StepSeconds(2.4);
   EXPECT_FALSE(view()._parent->activeSelf()) << "closed 2 s after the collect, in 0.3 s";
+  EXPECT_FALSE(view()._canvas->enabled());
   EXPECT_FALSE(engine::PauseRequest::AnyActive());
 }
 

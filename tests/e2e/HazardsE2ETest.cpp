@@ -1,11 +1,17 @@
 #include "dive/Fish.h"
+#include "dive/FishHealth.h"
 #include "dive/FishPresenter.h"
+#include "dive/Knife.h"
 #include "dive/Medusa.h"
 #include "dive/PlayerHydrogen.h"
 #include "dive/PlayerPresenter.h"
 #include "dive/Shark.h"
 #include "e2e/DiveSteps.h"
 #include "engine/core/FindObjects.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
 
@@ -21,7 +27,11 @@ using test::GameDriver;
 
 class HazardsE2ETest : public ::testing::Test {
  protected:
+  /// Runs before the game starts: a test that needs a knife buys it here.
+  virtual void BeforeStart() {}
+
   void SetUp() override {
+    BeforeStart();
     game.Start();
     game.RunSeconds(0.2);
     game.Tap(GameDriver::T("consent_accept"));
@@ -99,6 +109,55 @@ TEST_F(HazardsE2ETest, AJellyfishTheDiverSwimsUpToStingsATenthOfTheTankAfterADel
   EXPECT_LT(biggestDrop, tank->MaxAmount() * 0.05f) << "nothing stings before the delay";
   game.RunSeconds(2.6);
   EXPECT_NEAR(biggestDrop, tank->MaxAmount() * 0.1f, 0.01f);
+}
+
+class KnifeE2ETest : public HazardsE2ETest {
+ protected:
+  void BeforeStart() override {
+    game.WriteSaves([] { engine::PlayerPrefs::SetInt("SpellLevel_Knife", 1); });
+  }
+
+  /// Steers at `fish` and swings the knife with the use key whenever it is within reach,
+  /// until it is dead; false when it is not dead after `maxSeconds`.
+  bool KnifeDown(game::FishPresenter& fish, double maxSeconds) {
+    using engine::Input;
+    using engine::Key;
+    engine::Ref<game::FishPresenter> target(fish);
+    for (double t = 0.0; t < maxSeconds && target && !target->Dead(); t += GameDriver::kFrameSeconds) {
+      const engine::Vector3 p = target->transform().position();
+      const engine::Vector2 d = engine::Vector2{p.x, p.y} - test::DiverPosition(game);
+      Input::FeedKey(Key::Right, d.x > 0.3f);
+      Input::FeedKey(Key::Left, d.x < -0.3f);
+      Input::FeedKey(Key::Up, d.y > 0.3f);
+      Input::FeedKey(Key::Down, d.y < -0.3f);
+      if (d.magnitude() < 1.2f) {
+        game.PressKey(Key::E);
+      } else {
+        game.RunFrames(1);
+      }
+    }
+    for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down}) Input::FeedKey(key, false);
+    game.RunFrames(1);
+    return target && target->Dead();
+  }
+};
+
+TEST_F(KnifeE2ETest, AFishCutDownWithTheUseKeyCountsAsAKnifeKillInTheSavedRecord) {
+  game::FishPresenter* fish = Nearest<game::Medusa>();  // slow enough to catch
+  ASSERT_TRUE(fish);
+  const int health = fish->Part<game::FishHealth>()->CurrentHealth();
+  ASSERT_LE(health, game::Knife::Damage()) << "one blow should do";
+  ASSERT_TRUE(SwimUpTo(*fish, 3.0f));
+  ASSERT_TRUE(KnifeDown(*fish, 20.0)) << "the knife never got it";
+  ASSERT_TRUE(game::PlayerData::Instance->AchievementsData);
+  EXPECT_EQ(game::PlayerData::Instance->AchievementsData->KilledWithKnife, 1);
+  EXPECT_EQ(game::PlayerData::Instance->AchievementsData->SharksKilled, 0);
+
+  game.Stop();
+  game.WriteSaves([] {
+    const std::string saved = engine::PlayerPrefs::GetString(std::string(game::PlayerDataSaver::kSaveKey));
+    EXPECT_NE(saved.find("\"killed_with_knife\":1"), std::string::npos) << saved;
+  });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "bar/AutomaticBarController.h"
 #include "e2e/BoatSteps.h"
 #include "e2e/DiveSteps.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "scenes/InputPlayback.h"
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -110,6 +113,35 @@ TEST(ShellE2ETest, SecondStartOpensTheBoatWithoutThePanelShowing35PercentBeforeT
   EXPECT_TRUE(game.Log().Contains("scene loaded: 1 Boat"));
   // No new day began in this run: no calendar page.
   EXPECT_FALSE(game.Find("Canvas/Calendar/Page")->activeInHierarchy());
+}
+
+TEST(ShellE2ETest, ASceneThatFailsToBuildShowsTheErrorScreenAndLosesNoProgress) {
+  GameDriver game;
+  StartFinishedPlayer(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  test::DismissTheDailyReward(game);
+  engine::SceneManager::Register(SceneIndexConsts::DIVE, "Dive", [](engine::Scene&) {
+    engine::CreateGameObject("HalfBuilt");
+    throw std::runtime_error("the reef layout has no spawn point");
+  });
+  // A change saved in the very frame the player leaves.
+  game::PlayerData::Instance->AchievementsData->ComeBacks = 41;
+  game::PlayerDataSaver::Save();
+  game.Tap(GameDriver::T("boat_dive"));
+  game.RunSeconds(1.0);
+
+  ASSERT_NE(game::BootErrorScreen::Current(), nullptr);
+  EXPECT_TRUE(game.Shows(GameDriver::T("scene_error_title")));
+  EXPECT_TRUE(game.Shows("the reef layout has no spawn point"));
+  EXPECT_EQ(game.Find("HalfBuilt"), nullptr);
+  EXPECT_TRUE(game.Log().Contains("Scene 2 Dive could not be built: the reef layout has no spawn point",
+                                  engine::LogLevel::Error));
+  game.Tap(GameDriver::T("quit"));
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  game.Stop();
+  game.WriteSaves([] {
+    EXPECT_NE(engine::PlayerPrefs::GetString("PlayerDataSave").find("\"come_backs\":41"), std::string::npos);
+  });
 }
 
 TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {

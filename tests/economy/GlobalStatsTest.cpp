@@ -116,6 +116,28 @@ TEST_F(GlobalStatsTest, DescriptionsFillInTheValuesOfTheCurrentAndNextLevel) {
   EXPECT_EQ(stat->GetDescription(true), "Air 12 at 2<color=#1eff00> then 14</color>");
 }
 
+TEST(StatTextTest, ValuesReadAsPlayersExpect) {
+  const std::vector<std::pair<float, std::string>> cases{
+      {30.0f, "30"},        {6.378414f, "6.4"}, {8.96f, "9"},    {12.25f, "12.3"}, {0.04f, "0"},
+      {-0.04f, "0"},        {-2.5f, "-2.5"},    {1e9f, "1000000000"},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(game::FormatStatValue(value), expected) << value;
+}
+
+TEST_F(GlobalStatsTest, AGrowingHarpoonDescribesItsNextLevelWithOneDecimal) {
+  game::LabelLocalization::SetTranslator([](const std::string& key) {
+    return key == "harpoon_description" ? std::string("Damage: [value]/ next: [nextValue]") : key;
+  });
+  auto stat = MakeStat(EquipmentType::Harpoon, 2);
+  stat->_name = "Harpoon";
+  stat->_defaultValue = 4.0f;
+  stat->_increment = 1.25f;
+  stat->_incrementType = StatIncrementType::Pow;
+  MakeTable({stat});
+  // 4 + 2^1.25 and 4 + 3^1.25
+  EXPECT_EQ(stat->GetDescription(true), "Damage: 6.4<color=#1eff00> next: 7.9</color>");
+}
+
 TEST_F(GlobalStatsTest, BuffsApplyInListOrderToTheirOwnStatOnly) {
   MakeTable({MakeStat(EquipmentType::AirTank, 1), MakeStat(EquipmentType::Knife, 1)});
   auto buff = [](EquipmentType type, Buffs::BuffType kind, float value) {

@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -290,6 +291,32 @@ TEST_F(NumberTextTest, WakingPaintsTheNormalColourAndTakesTheLanguageFont) {
   EXPECT_EQ(localized.Color(), engine::Color::cyan);
   EXPECT_EQ(TextOf(localized).font, "NotoSansArabic");
   EXPECT_EQ(TextOf(fixed).font, "");
+}
+
+TEST_F(NumberTextTest, TranslatedPartsFollowALanguageChangeAtOnce) {
+  engine::Localization::Install(
+      engine::TranslationTable({{"English", "en", "Sans", "", false, ""}, {"Russian", "ru", "Serif", "", false, ""}},
+                               {{"level_header", {"Lv. ", "Ур. "}}, {"kg", {" kg", " кг"}}}),
+      0);
+  LabelLocalization::SetTranslator([](const std::string& key) { return engine::Localization::GetTranslate(key); });
+  NumberText& level = MakeLabel([](NumberText& l) {
+    l._number = 4.0f;
+    l._header = "level_header";
+    l._outer = "kg";
+  });
+  NumberText& fixed = MakeLabel([](NumberText& l) {
+    l._number = 4.0f;
+    l._header = "level_header";
+    l._localize = false;
+  });
+  StepFrames(1);
+  level.UpdateNumber(5);
+  EXPECT_EQ(level.ShownText(), "Lv. 5 kg");
+
+  engine::Localization::SetLanguage(1);
+  EXPECT_EQ(level.ShownText(), "Ур. 5 кг");
+  EXPECT_EQ(level.Number(), 5.0f);
+  EXPECT_EQ(fixed.ShownText(), "level_header4");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -40,6 +41,7 @@ std::vector<Component*> GameObject::Components() const {
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   _activeSelf = value;
+  _transform->NotifyHierarchyChanged();
   Runtime::Current().OnActiveChanged(*this);
 }
 
@@ -64,6 +66,7 @@ void GameObject::DontDestroyOnLoad() {
     o->_scene = target;
     for (const auto& child : o->_children) stack.push_back(child.get());
   }
+  HierarchyVersion::Bump();
 }
 
 GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
@@ -83,6 +86,7 @@ GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_pt
     ref._scene = &scene;
     scene._roots.push_back(std::move(object));
   }
+  ref._transform->NotifyHierarchyChanged();
   return ref;
 }
 

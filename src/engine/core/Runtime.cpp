@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -341,6 +342,7 @@ void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
   }
   const bool queued = object._destroyQueued;
   MarkDying(object);
+  object._transform->NotifyHierarchyChanged();
   // An object that joined a dying parent goes with that parent.
   if (!queued) _pendingDestroys.push_back({object.Lifeline(), &object, false});
 }
@@ -366,6 +368,7 @@ void Runtime::QueueDestroy(Component& component, float delaySeconds) {
   }
   if (auto* b = dynamic_cast<Behaviour*>(&component)) _routines->StopAll(*b);
   component.MarkDead();
+  component.transform().NotifyHierarchyChanged();
   _pendingDestroys.push_back({component.Lifeline(), &component, true});
 }
 
@@ -525,11 +528,22 @@ void Runtime::LoadScene(int buildIndex) {
   _activeScene = _activeScenePtr.get();
   _activeSceneIndex = buildIndex;
   BeginBuild();
+  std::optional<std::string> failure;
   try {
     entry.builder(*_activeScene);
+  } catch (const std::exception& error) {
+    failure = error.what();
   } catch (...) {
+    failure = "an exception that is not a std::exception";
+  }
+  if (failure) {
+    // Half a scene is no scene: what the builder made dies before any of it wakes.
+    for (const auto& root : _activeScene->_roots) QueueDestroy(*root, 0);
     EndBuild();
-    throw;
+    DestroyScene(*_activeScene);
+    Log::Error("Scene {} {} could not be built: {}", buildIndex, entry.name, *failure);
+    SceneManager::sceneLoadFailed.Invoke(*_activeScene, *failure);
+    return;
   }
   EndBuild();
   SceneManager::sceneLoaded.Invoke(*_activeScene);

@@ -10,6 +10,7 @@
 namespace engine {
 
 StaticEvent<Scene&> SceneManager::sceneLoaded;
+StaticEvent<Scene&, const std::string&> SceneManager::sceneLoadFailed;
 
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
   if (buildIndex < 0) throw std::out_of_range("scene build indices start at 0");

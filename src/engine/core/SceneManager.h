@@ -28,6 +28,10 @@ class SceneManager {
   static int activeSceneIndex();
   /// Raised after a load has built the new scene and woken its objects.
   static StaticEvent<Scene&> sceneLoaded;
+  /// Raised when a scene's builder threw: what it built is gone (none of it woke), the
+  /// failure is logged, and the new scene stays empty for the listener to fill with
+  /// what the player should see. Carries the empty scene and the exception's message.
+  static StaticEvent<Scene&, const std::string&> sceneLoadFailed;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -154,6 +155,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Quaternion worldRotation = rotation();
   const Vector3 worldScale = lossyScale();
 
+  GameObject* oldParent = self._parent;
   auto& from = SiblingsOf(self);
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &self; });
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -183,7 +185,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   _worldDirty = false;
   Invalidate();
+  if (oldParent) oldParent->_transform->OnHierarchyChanged();
+  NotifyHierarchyChanged();
   Runtime::Current().OnReparented(self);
+}
+
+void Transform::NotifyHierarchyChanged() {
+  HierarchyVersion::Bump();
+  OnHierarchyChanged();
+  if (Transform* p = parent()) p->OnHierarchyChanged();
 }
 
 Transform& Transform::root() {
@@ -235,6 +245,7 @@ void Transform::SetSiblingIndex(int index) {
   std::unique_ptr<GameObject> owned = std::move(siblings[static_cast<std::size_t>(current)]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(owned));
+  NotifyHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingsOf(gameObject()).size()) - 1); }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,9 +87,16 @@ class Transform : public Component {
   /// Called after this transform moved, or an ancestor moved while this one's world
   /// pose was up to date.
   virtual void OnTransformChanged() {}
+  /// Called when the tree changed at this object: its parent, its place among its
+  /// siblings, its active state or its life; and on the parent, whose children changed.
+  virtual void OnHierarchyChanged() {}
 
  private:
   friend class GameObject;
+  friend class Runtime;
+  friend GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+  /// Runs OnHierarchyChanged here and on the parent.
+  void NotifyHierarchyChanged();
   static std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
   void Invalidate();
   void UpdateWorld() const;

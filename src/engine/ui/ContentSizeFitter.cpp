@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::MarkDirty(); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkDirty(); }
 
 void ContentSizeFitter::Fit() {
   auto* rect = dynamic_cast<RectTransform*>(&transform());

@@ -17,6 +17,9 @@ class ContentSizeFitter : public Behaviour {
 
   /// Applies the fit now (does nothing without an enabled layout group).
   void Fit();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable() { LayoutRebuilder::MarkDirty(); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::MarkDirty(); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> result;
@@ -26,6 +30,7 @@ void LayoutGroup::Place(std::span<RectTransform* const> children, std::span<cons
     RectTransform& child = *children[i];
     const Rect& r = rects[i];
     const Vector2 pivot = child.pivot();
+    child._placedByLayout = true;
     child.SetAnchors(topLeft, topLeft);
     child.SetSizeDelta(r.size());
     child.SetAnchoredPosition(Vector2(r.x + pivot.x * r.width, r.y + pivot.y * r.height - containerHeight));

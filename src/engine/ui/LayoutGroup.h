@@ -11,15 +11,19 @@ namespace engine {
 
 class RectTransform;
 
-/// Places the active children of its object. The UI system runs every layout group
-/// before hit tests and draw lists each frame (LayoutRebuilder::ForceRebuild runs them at
-/// once). Placed children get their anchors at the container's top-left corner.
+/// Places the active children of its object. The UI system runs the layout groups before
+/// hit tests and draw lists when something they read has changed (see
+/// LayoutRebuilder::MarkDirty; ForceRebuild runs them at once). Placed children get their
+/// anchors at the container's top-left corner.
 class LayoutGroup : public Behaviour {
  public:
   /// Moves (and for some settings sizes) the children now.
   virtual void PlaceChildren() = 0;
   /// The size that holds the children as they are now, for ContentSizeFitter.
   virtual Vector2 PreferredSize() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   LayoutGroup() = default;

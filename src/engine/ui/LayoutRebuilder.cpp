@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessWide.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,10 @@
 namespace engine {
 namespace {
 
+// A new Runtime lays out whatever it builds first.
+bool gDirty = true;
+const ProcessWideReset kReset{[] { gDirty = true; }};
+
 void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
   if (!object.IsAlive() || !object.activeInHierarchy()) return;
   out.push_back(&object);
@@ -17,6 +22,10 @@ void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 }  // namespace
+
+void LayoutRebuilder::MarkDirty() { gDirty = true; }
+bool LayoutRebuilder::IsDirty() { return gDirty; }
+void LayoutRebuilder::ClearDirty() { gDirty = false; }
 
 void LayoutRebuilder::ForceRebuild(RectTransform& root) {
   std::vector<GameObject*> objects;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -35,24 +36,28 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   if (Same(min, _anchorMin) && Same(max, _anchorMax)) return;
   _anchorMin = min;
   _anchorMax = max;
+  LayoutRebuilder::MarkDirty();
   Refresh();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
   if (Same(value, _pivot)) return;
   _pivot = value;
+  LayoutRebuilder::MarkDirty();
   Refresh();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   if (Same(value, _anchoredPosition)) return;
   _anchoredPosition = value;
+  if (_placedByLayout) LayoutRebuilder::MarkDirty();
   ApplyLocalPosition();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
   if (Same(value, _sizeDelta)) return;
   _sizeDelta = value;
+  LayoutRebuilder::MarkDirty();
   Refresh();
 }
 
@@ -61,25 +66,30 @@ Vector2 RectTransform::offsetMax() const { return _anchoredPosition + _sizeDelta
 
 void RectTransform::SetOffsetMin(Vector2 value) {
   const Vector2 shift = value - offsetMin();
+  if (Same(shift, Vector2::zero)) return;
   _sizeDelta -= shift;
   _anchoredPosition += shift * (Vector2::one - _pivot);
+  LayoutRebuilder::MarkDirty();
   Refresh();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
   const Vector2 shift = value - offsetMax();
+  if (Same(shift, Vector2::zero)) return;
   _sizeDelta += shift;
   _anchoredPosition += shift * _pivot;
+  LayoutRebuilder::MarkDirty();
   Refresh();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const Vector2 parentSize = parentRect().size();
+  Vector2 sizeDelta = _sizeDelta;
   if (axis == RectAxis::Horizontal)
-    _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+    sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
   else
-    _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
-  Refresh();
+    sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+  SetSizeDelta(sizeDelta);
 }
 
 Rect RectTransform::parentRect() const {
@@ -154,7 +164,10 @@ void RectTransform::OnTransformChanged() {
   if (moved.x == 0.0f && moved.y == 0.0f) return;
   _anchoredPosition += moved;
   _syncedLocal = Xy(local);
+  if (_placedByLayout) LayoutRebuilder::MarkDirty();
 }
+
+void RectTransform::OnHierarchyChanged() { LayoutRebuilder::MarkDirty(); }
 
 GameObject& CreateUIObject(std::string name, Transform* parent) {
   GameObject& object = CreateGameObject(std::move(name), parent, std::make_unique<RectTransform>());

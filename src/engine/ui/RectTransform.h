@@ -66,8 +66,11 @@ class RectTransform : public Transform {
 
  protected:
   void OnTransformChanged() override;
+  void OnHierarchyChanged() override;
 
  private:
+  friend class LayoutGroup;
+
   void ApplyLocalPosition();
   void RefreshChildren();
 
@@ -78,6 +81,7 @@ class RectTransform : public Transform {
   Vector2 _sizeDelta{100.0f, 100.0f};
   Vector2 _syncedLocal;  // the local position this class last wrote
   bool _writing = false;
+  bool _placedByLayout = false;  // a layout group sets the position, so moving it is a layout change
 };
 
 /// Creates an active UI object (with a RectTransform) under `parent`, placed at once.

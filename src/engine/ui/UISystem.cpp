@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -31,7 +32,30 @@ std::vector<Canvas*>& Registered() {
   return canvases;
 }
 
-const ProcessWideReset kReset{[] { Registered().clear(); }};
+// The last sorted answer of RootCanvases, with the sort order each canvas had then.
+struct SortedCanvases {
+  bool valid = false;
+  std::uint64_t tree = 0;
+  std::vector<std::pair<Canvas*, int>> canvases;
+};
+
+SortedCanvases& Sorted() {
+  static SortedCanvases sorted;
+  return sorted;
+}
+
+const ProcessWideReset kReset{[] {
+  Registered().clear();
+  Sorted() = {};
+}};
+
+bool StillSorted(const SortedCanvases& sorted) {
+  if (!sorted.valid || sorted.tree != HierarchyVersion::Current()) return false;
+  return std::all_of(sorted.canvases.begin(), sorted.canvases.end(),
+                     [](const auto& entry) { return entry.first->sortOrder == entry.second; });
+}
+
+constexpr int kLayoutPasses = 4;
 
 bool HasCanvasAbove(const GameObject& object) {
   for (const GameObject* o = object.parent(); o; o = o->parent())
@@ -70,19 +94,37 @@ void UISystem::Register(Canvas& canvas) {
   gRoutingGeneration = Runtime::Current().generation();
   Unregister(canvas);
   Registered().push_back(&canvas);
+  Sorted().valid = false;
+  LayoutRebuilder::MarkDirty();
 }
 
-void UISystem::Unregister(const Canvas& canvas) { std::erase(Registered(), &canvas); }
+void UISystem::Unregister(const Canvas& canvas) {
+  std::erase(Registered(), &canvas);
+  Sorted().valid = false;
+  LayoutRebuilder::MarkDirty();
+}
 
 void UISystem::Refresh() {
   const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-  for (Canvas* canvas : RootCanvases()) {
-    canvas->ApplyScreenSize(screen);
-    LayoutRebuilder::ForceRebuild(canvas->rectTransform());
+  const std::vector<Canvas*> canvases = RootCanvases();
+  for (Canvas* canvas : canvases) canvas->ApplyScreenSize(screen);
+  // A pass that moves or sizes something a fitter or an outer group reads marks the
+  // layout again; a few passes settle any layout the screens build.
+  for (int pass = 0; pass < kLayoutPasses && LayoutRebuilder::IsDirty(); ++pass) {
+    LayoutRebuilder::ClearDirty();
+    for (Canvas* canvas : canvases) LayoutRebuilder::ForceRebuild(canvas->rectTransform());
   }
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() {
+  // Every raycast asks; the order changes only with the tree, the list or a sort order.
+  SortedCanvases& sorted = Sorted();
+  if (StillSorted(sorted)) {
+    std::vector<Canvas*> canvases;
+    canvases.reserve(sorted.canvases.size());
+    for (const auto& entry : sorted.canvases) canvases.push_back(entry.first);
+    return canvases;
+  }
   std::vector<std::pair<Canvas*, std::vector<std::size_t>>> found;
   for (Canvas* canvas : Registered()) {
     const GameObject& object = canvas->gameObject();
@@ -98,7 +140,13 @@ std::vector<Canvas*> UISystem::RootCanvases() {
   });
   std::vector<Canvas*> canvases;
   canvases.reserve(found.size());
-  for (const auto& entry : found) canvases.push_back(entry.first);
+  sorted.canvases.clear();
+  for (const auto& entry : found) {
+    canvases.push_back(entry.first);
+    sorted.canvases.emplace_back(entry.first, entry.first->sortOrder);
+  }
+  sorted.tree = HierarchyVersion::Current();
+  sorted.valid = true;
   return canvases;
 }
 

@@ -17,7 +17,8 @@ class UISystem {
   static void Register(Canvas& canvas);
   /// Takes `canvas` off the list (its OnDisable and destructor).
   static void Unregister(const Canvas& canvas);
-  /// Fits every root canvas to the screen size and runs the layout pass on it.
+  /// Fits every root canvas to the screen size and, when the layout has changed since
+  /// the last pass (LayoutRebuilder::MarkDirty), runs the layout pass on them.
   static void Refresh();
   /// The active, enabled canvases without a canvas above them, in drawing order.
   static std::vector<Canvas*> RootCanvases();

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "support/RuntimeFixture.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,42 @@ TEST_F(LifecycleTest, SceneLoadWakesAfterBuildingAndKeepsDontDestroyOnLoadObject
                                 "gone.OnDestroy", "new.Awake", "new.OnEnable"}));
   EXPECT_TRUE(engine::FindObjectOfType<SeesSibling>()->siblingFound);
   EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 2u);
+}
+
+TEST_F(LifecycleTest, AThrowingSceneBuilderLeavesAnEmptySceneForTheFailureListener) {
+  int flushes = 0;
+  runtime().SetFrameFlush([&] { ++flushes; });
+  engine::SceneManager::Register(0, "first", [](engine::Scene&) { engine::CreateGameObject("old").AddComponent<Recorder>(); });
+  int flushesBeforeBuild = -1;
+  engine::SceneManager::Register(1, "broken", [&](engine::Scene&) {
+    flushesBeforeBuild = flushes;
+    engine::CreateGameObject("half").AddComponent<Recorder>();
+    throw std::runtime_error("no level data");
+  });
+  runtime().LoadSceneNow(0);
+  StepFrames(1);
+  TakeCalls();
+  int loads = 0;
+  auto loaded = engine::SceneManager::sceneLoaded.Subscribe([&](engine::Scene&) { ++loads; });
+  std::string problem;
+  auto failed = engine::SceneManager::sceneLoadFailed.Subscribe([&](engine::Scene& scene, const std::string& what) {
+    problem = std::to_string(scene.buildIndex()) + ": " + what;
+    engine::CreateGameObject("error").AddComponent<Recorder>();
+  });
+
+  engine::SceneManager::LoadScene(1);
+  const int flushesBefore = flushes;
+  EXPECT_NO_THROW(StepFrames(1));
+  EXPECT_GT(flushesBeforeBuild, flushesBefore) << "the record is written before the new scene is built";
+  EXPECT_EQ(TakeCalls(), (Calls{"old.Update", "old.OnDisable", "old.OnDestroy", "error.Awake", "error.OnEnable"}));
+  EXPECT_EQ(problem, "1: no level data");
+  EXPECT_EQ(loads, 0);
+  EXPECT_TRUE(log().Contains("Scene 1 broken could not be built: no level data", engine::LogLevel::Error));
+  EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 1);
+
+  StepFrames(1);
+  EXPECT_EQ(TakeCalls(), (Calls{"error.Start", "error.Update"}));
+  EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 1u);
 }
 
 TEST_F(LifecycleTest, PrefabInstanceWakesAfterItsFactoryRan) {

@@ -2,11 +2,14 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutMath.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "UiTestScene.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,4 +137,79 @@ TEST_F(LayoutGroupTest, GridGivesEveryChildTheCellSize) {
   EXPECT_EQ(b.worldRect(), Rect(100, 300, 100, 100));
 }
 
+// A column that counts its layout passes.
+class CountingColumn : public engine::VerticalLayoutGroup {
+ public:
+  void PlaceChildren() override {
+    ++passes;
+    VerticalLayoutGroup::PlaceChildren();
+  }
+  int passes = 0;
+};
+
+// Raycasts run the layout only after a change; each change still shows at the next one.
+TEST_F(LayoutGroupTest, RaycastsLayOutOnlyAfterAChange) {
+  using Rows = std::vector<engine::RectTransform*>;
+  struct Case {
+    std::string change;
+    std::function<void(engine::RectTransform& column, Rows& rows)> apply;
+    std::vector<float> tops;  // the rows' top edges afterwards, canvas units (0: destroyed)
+    bool relayout = true;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](engine::RectTransform&, Rows&) {}, {1920, 1820, 1720}, false},
+      {"a row added",
+       [](engine::RectTransform& column, Rows& rows) {
+         rows.push_back(&Rt(engine::CreateUIObject("Row", &column)));
+         rows.back()->SetSizeDelta(Vector2(200, 100));
+       },
+       {1920, 1820, 1720, 1620}},
+      {"a row hidden", [](engine::RectTransform&, Rows& rows) { rows[0]->gameObject().SetActive(false); },
+       {1920, 1920, 1820}},
+      {"a row destroyed", [](engine::RectTransform&, Rows& rows) { engine::Destroy(rows[1]->gameObject()); },
+       {1920, 0, 1820}},
+      {"a row taller", [](engine::RectTransform&, Rows& rows) { rows[0]->SetSizeDelta(Vector2(200, 150)); },
+       {1920, 1770, 1670}},
+      {"a row moved first", [](engine::RectTransform&, Rows& rows) { rows[2]->SetAsFirstSibling(); },
+       {1820, 1720, 1920}},
+      {"a row moved by hand", [](engine::RectTransform&, Rows& rows) { rows[1]->SetAnchoredPosition(Vector2(5, 5)); },
+       {1920, 1820, 1720}},
+      {"a row moved out",
+       [](engine::RectTransform& column, Rows& rows) { rows[0]->SetParent(column.parent()); },
+       {1920, 1920, 1820}},
+      {"the column moved down", [](engine::RectTransform& column, Rows&) { column.SetAnchoredPosition(Vector2(0, -300)); },
+       {1620, 1520, 1420}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto& column = Rt(engine::CreateUIObject("Column", &canvasRect()));
+    column.SetAnchors(Vector2(0, 1), Vector2(1, 1));
+    column.SetPivot(Vector2(0.5f, 1));
+    column.SetSizeDelta(Vector2(0, 600));
+    auto& group = column.gameObject().AddComponent<CountingColumn>();
+    Rows rows;
+    for (int i = 0; i < 3; ++i) {
+      rows.push_back(&Rt(engine::CreateUIObject("Row", &column)));
+      rows.back()->SetSizeDelta(Vector2(200, 100));
+    }
+    engine::RaycastUI(Vector2(10, 10));
+    const int settled = group.passes;
+    engine::RaycastUI(Vector2(10, 10));
+    EXPECT_EQ(group.passes, settled) << "nothing changed, yet the layout ran";
+
+    c.apply(column, rows);
+    engine::RaycastUI(Vector2(10, 10));
+    EXPECT_EQ(group.passes > settled, c.relayout);
+    ASSERT_EQ(rows.size(), c.tops.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (!rows[i]->IsAlive()) continue;
+      EXPECT_FLOAT_EQ(rows[i]->worldRect().yMax(), c.tops[i]) << "row " << i;
+    }
+    engine::Destroy(column.gameObject());
+    for (engine::RectTransform* row : rows)
+      if (row->IsAlive()) engine::Destroy(row->gameObject());
+  }
+}
+
 }  // namespace
+

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,47 @@ TEST_F(PointerRoutingTest, TopmostTargetTakesThePointer) {
   EXPECT_EQ(NameAt({125, 125}), "Front");
   overlay.sortOrder = 1;
   EXPECT_EQ(NameAt({125, 125}), "Popup");
+}
+
+// The canvases' order is worked out once and kept until something it depends on changes.
+TEST_F(PointerRoutingTest, CanvasOrderFollowsEachChangeBetweenRaycasts) {
+  GameObject& holder = engine::CreateGameObject("Holder");
+  auto canvasWithPicture = [&](const std::string& name) -> engine::Canvas& {
+    auto& canvas = engine::CreateUIObject(name + "Canvas", &holder.transform()).AddComponent<engine::Canvas>();
+    ImageBox(name, canvas.rectTransform(), Rect(0, 0, 100, 100));
+    return canvas;
+  };
+  engine::Canvas& a = canvasWithPicture("A");
+  engine::Canvas& b = canvasWithPicture("B");
+  engine::Canvas* c = nullptr;
+  struct Step {
+    std::string change;
+    std::function<void()> apply;
+    std::string topmost;
+  };
+  const std::vector<Step> steps{
+      {"built", [] {}, "B"},
+      {"A moved last", [&] { a.transform().SetAsLastSibling(); }, "A"},
+      {"A sorted below", [&] { a.sortOrder = -1; }, "B"},
+      {"B disabled", [&] { b.SetEnabled(false); }, "A"},
+      {"B enabled", [&] { b.SetEnabled(true); }, "B"},
+      {"A sorted back", [&] { a.sortOrder = 0; }, "A"},
+      {"B out of the holder, first root",
+       [&] {
+         b.transform().SetParent(nullptr);
+         b.transform().SetAsFirstSibling();
+       },
+       "A"},
+      {"B the last root", [&] { b.transform().SetAsLastSibling(); }, "B"},
+      {"B destroyed", [&] { engine::Destroy(b.gameObject()); }, "A"},
+      {"C added", [&] { c = &canvasWithPicture("C"); }, "C"},
+      {"holder hidden", [&] { holder.SetActive(false); }, "none"},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(NameAt({50, 50}), step.topmost) << step.change;
+  }
+  EXPECT_NE(c, nullptr);
 }
 
 TEST_F(PointerRoutingTest, MasksClipHitsAndDrawing) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+
+#include <vector>
+
+namespace game {
+
+/// The sounds all fish share, played from one source; one per dive, registered while it
+/// exists. The static calls do nothing without an instance.
+class FishSounds : public engine::Behaviour {
+ public:
+  engine::Ref<engine::AudioSource> _source;
+  /// A fish cut by the knife.
+  std::vector<engine::AudioClip> _knifeSounds;
+
+  static void PlayKnifeHurtSound();
+  /// One clip of `clips`, picked at random, as a one-shot.
+  void Play(const std::vector<engine::AudioClip>& clips);
+
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game
