@@ -4,6 +4,7 @@
 #include "dive/Fish.h"
 #include "dive/FishMovement.h"
 #include "dive/FishPart.h"
+#include "dive/FishSounds.h"
 #include "dive/HarpoonSpear.h"
 #include "dive/PlayerHarpoon.h"
 #include "dive/PlayerPresenter.h"
@@ -185,6 +186,7 @@ void FishPresenter::Die() {
   _dead = true;
   ShowMarker();
   if (_rigidbody) _rigidbody->SetVelocity({});
+  FishSounds::PlayDeathSound();
   for (FishPart* part : _fishParts) part->OnDeath();
   engine::Ref<FishPresenter> self(this);
   if (KnifeNeeded()) {
@@ -213,6 +215,10 @@ void FishPresenter::InteractAction() {
     ShrinkAway();
   }
 }
+
+void FishPresenter::OnStartInteraction() { FishSounds::PlayButcheringSound(); }
+
+void FishPresenter::OnStopInteraction() { FishSounds::Stop(); }
 
 void FishPresenter::ReleaseNextLoot() {
   if (_loot.empty()) return;

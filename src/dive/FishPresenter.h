@@ -81,6 +81,8 @@ class FishPresenter : public WaterHoldInteractable {
 
  protected:
   void InteractAction() override;
+  void OnStartInteraction() override;
+  void OnStopInteraction() override;
 
  private:
   bool KnifeNeeded() const;

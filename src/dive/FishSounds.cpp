@@ -18,8 +18,24 @@ void FishSounds::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;
 }
 
+void FishSounds::PlayDeathSound() {
+  if (gInstance) gInstance->Play(gInstance->_deathSounds);
+}
+
 void FishSounds::PlayKnifeHurtSound() {
   if (gInstance) gInstance->Play(gInstance->_knifeSounds);
+}
+
+void FishSounds::PlayHarpoonBounceSound() {
+  if (gInstance) gInstance->Play(gInstance->_harpoonSounds);
+}
+
+void FishSounds::PlayButcheringSound() {
+  if (gInstance) gInstance->Play(gInstance->_butcheringSounds);
+}
+
+void FishSounds::Stop() {
+  if (gInstance && gInstance->_source) gInstance->_source->Stop();
 }
 
 void FishSounds::Play(const std::vector<engine::AudioClip>& clips) {

@@ -4,6 +4,7 @@
 #include "dive/Fish.h"
 #include "dive/FishHealth.h"
 #include "dive/FishPresenter.h"
+#include "dive/FishSounds.h"
 #include "dive/HarpoonRotator.h"
 #include "dive/PlayerInventory.h"
 #include "dive/PlayerPresenter.h"
@@ -53,6 +54,7 @@ bool PlayerHarpoon::HandleFish(FishPresenter& fish) {
     return true;
   }
   _fishToCatch = nullptr;
+  FishSounds::PlayHarpoonBounceSound();
   BreakFree(fish);
   return false;
 }

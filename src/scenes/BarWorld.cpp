@@ -175,7 +175,8 @@ Player BuildPlayer(const BarLayout& layout, engine::Transform* parent) {
   input._interaction = &hand;
 
   auto& view = object.AddComponent<BarPlayerView>();
-  view._body = &Sprite("Body", &object.transform(), {}, "bar_player", {1.3f, 1.3f}, 2);
+  // Drawn over the guests: a front-row guest would otherwise hide the player standing behind.
+  view._body = &Sprite("Body", &object.transform(), {}, "bar_player", {1.3f, 1.3f}, 3);
   GameObject& plate = Object("Plate", &object.transform(), {0.0f, 0.0f, -0.35f});
   Sprite("Plate", &plate.transform(), {}, "bar_plate", {0.7f, 0.7f}, 5);
   view._plateDish = &Sprite("Dish", &plate.transform(), {0.0f, 0.1f, -0.02f}, "", {0.5f, 0.5f}, 6);

@@ -120,7 +120,10 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
   source.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
   auto& sounds = managerObject.AddComponent<FishSounds>();
   sounds._source = &source;
+  sounds._deathSounds = {engine::AudioClip("fish_death_0", 0.5f), engine::AudioClip("fish_death_1", 0.5f)};
   sounds._knifeSounds = {engine::AudioClip("fish_knife_hurt_0", 0.3f), engine::AudioClip("fish_knife_hurt_1", 0.3f)};
+  sounds._harpoonSounds = {engine::AudioClip("fish_harpoon_bounce", 0.25f)};
+  sounds._butcheringSounds = {engine::AudioClip("fish_butchering", 1.0f)};
 
   std::vector<FishPresenter*> fish;
   const float surface = level._surfaceLevel;

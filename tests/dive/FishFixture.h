@@ -3,12 +3,15 @@
 #include "dive/AliveFishManager.h"
 #include "dive/Fish.h"
 #include "dive/FishPresenter.h"
+#include "dive/FishSounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/Camera.h"
 #include "scenes/DiveFish.h"
 #include "dive/DiveFixture.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -47,8 +50,28 @@ class FishTest : public DiveTest {
     return spawned;
   }
 
+  /// The shared fish sounds, one clip per list named after what it is for.
+  void AddFishSounds() {
+    engine::GameObject& object = engine::CreateGameObject("FishSounds");
+    fishSource = &object.AddComponent<engine::AudioSource>();
+    auto& sounds = object.AddComponent<game::FishSounds>();
+    sounds._source = fishSource;
+    sounds._deathSounds = {engine::AudioClip("death", 1.0f)};
+    sounds._knifeSounds = {engine::AudioClip("knife", 1.0f)};
+    sounds._harpoonSounds = {engine::AudioClip("bounce", 1.0f)};
+    sounds._butcheringSounds = {engine::AudioClip("butcher", 1.0f)};
+  }
+
+  /// The names of the fish sounds playing now.
+  std::vector<std::string> FishSounding() const {
+    std::vector<std::string> names;
+    for (const engine::AudioVoice& voice : fishSource->voices()) names.push_back(voice.clip.name());
+    return names;
+  }
+
   engine::Camera* camera = nullptr;
   game::AliveFishManager* manager = nullptr;
+  engine::AudioSource* fishSource = nullptr;
 
  private:
   std::vector<std::unique_ptr<game::Fish>> _entries;

@@ -85,6 +85,33 @@ TEST_F(FishTest, AFishThatNeedsTheKnifeGivesOneItemPerCompletedCut) {
   EXPECT_FALSE(alive);
 }
 
+TEST_F(FishTest, DeathSoundsOnceAndACutSoundsOnlyWhileItIsHeld) {
+  using Names = std::vector<std::string>;
+  AddFishSounds();
+  game::Fish& entry = Entry();
+  entry._fishInfo._knifeNeeded = true;
+  entry._fishInfo._loot = {&entry, &entry};
+  game::FishPresenter& fish = Spawn(entry, {3.0f, 0.0f});
+  fish.Die();
+  fish.Die();
+  EXPECT_EQ(FishSounding(), Names{"death"});
+  StepSeconds(1.2);
+  ASSERT_EQ(FishSounding(), Names{});
+
+  body->SetPosition({3.0f, 0.0f});
+  StepFrames(2);
+  fish.Interact();
+  EXPECT_EQ(FishSounding(), Names{"butcher"});
+  fish.Interact();  // broken off
+  EXPECT_EQ(FishSounding(), Names{});
+  fish.Interact();
+  StepSeconds(0.5);
+  EXPECT_EQ(FishSounding(), Names{"butcher"}) << "the cut sounds while it runs";
+  StepSeconds(0.7);
+  EXPECT_EQ(FishSounding(), Names{}) << "and stops when it is done, before its clip ends";
+  EXPECT_EQ(fish.LootLeft(), 1u);
+}
+
 TEST_F(FishTest, AFishSeesThePlayerWithinItsRunawayDistanceExceptTheBobbingOne) {
   game::Fish& plain = Entry();
   game::Fish& bobbing = Entry();

@@ -73,6 +73,7 @@ TEST_F(HarpoonTest, TheGunsForceDecidesBetweenLandingADuelAndBreakingFree) {
   };
   for (const Case c : {Case{20.0f, true, "landed"}, Case{20.01f, true, "duel"}, Case{40.0f, true, "duel"},
                        Case{40.01f, true, "broke"}, Case{5.0f, false, "broke"}}) {
+    AddFishSounds();
     game::Fish& entry = Entry();
     entry._fishInfo._neededForce = c.needed;
     entry._fishInfo._canBeCaught = c.catchable;
@@ -87,6 +88,8 @@ TEST_F(HarpoonTest, TheGunsForceDecidesBetweenLandingADuelAndBreakingFree) {
     const bool held = gun->HandleFish(fish);
     EXPECT_EQ(outcome, c.outcome) << c.needed;
     EXPECT_EQ(held, outcome != "broke") << c.needed;
+    EXPECT_EQ(FishSounding(), outcome == "broke" ? std::vector<std::string>{"bounce"} : std::vector<std::string>{})
+        << "the spear glances off audibly, " << c.needed;
     auto* health = fish.Part<game::FishHealth>();
     EXPECT_EQ(health->CurrentHealth(), outcome == "broke" ? 90 : 100) << "the Harpoon stat's damage, " << c.needed;
     if (outcome == "duel") gun->FinishHardFish(false);
@@ -94,6 +97,7 @@ TEST_F(HarpoonTest, TheGunsForceDecidesBetweenLandingADuelAndBreakingFree) {
     ASSERT_EQ(spear->CurrentState(), SpearState::Idle) << c.needed;
     EXPECT_EQ(static_cast<bool>(alive), outcome != "landed") << "a landed fish is delivered, " << c.needed;
     if (alive) engine::Destroy(alive->gameObject());
+    engine::Destroy(fishSource->gameObject());
     bag->ClearInventory();
     StepFrames(1);
   }
