@@ -37,7 +37,7 @@ void Transform::UpdateWorld() const {
   if (const Transform* p = parent()) {
     const Quaternion parentRotation = p->rotation();
     const Vector3 parentScale = p->lossyScale();
-    _worldPosition = p->position() + parentRotation * Vector3::Scale(parentScale, _localPosition);
+    _worldPosition = p->TransformPoint(_localPosition);
     _worldRotation = parentRotation * _localRotation;
     _worldScale = Vector3::Scale(parentScale, _localScale);
   } else {
@@ -100,23 +100,25 @@ void Transform::SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotatio
 void Transform::SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::right, direction)); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  UpdateWorld();
-  return _worldPosition + _worldRotation * Vector3::Scale(_worldScale, local);
+  // Through the parent, not the summed scale: a child turned under a mirrored (or
+  // unevenly scaled) parent is mirrored with it.
+  if (const Transform* p = parent()) return p->TransformPoint(_localPosition + _localRotation * Vector3::Scale(_localScale, local));
+  return _localPosition + _localRotation * Vector3::Scale(_localScale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  UpdateWorld();
-  return Vector3::Scale(SafeInverseScale(_worldScale), Quaternion::Inverse(_worldRotation) * (world - _worldPosition));
+  const Vector3 inParent = parent() ? parent()->InverseTransformPoint(world) : world;
+  return Vector3::Scale(SafeInverseScale(_localScale), Quaternion::Inverse(_localRotation) * (inParent - _localPosition));
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
-  UpdateWorld();
-  return _worldRotation * Vector3::Scale(_worldScale, local);
+  const Vector3 inParent = _localRotation * Vector3::Scale(_localScale, local);
+  return parent() ? parent()->TransformVector(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 world) const {
-  UpdateWorld();
-  return Vector3::Scale(SafeInverseScale(_worldScale), Quaternion::Inverse(_worldRotation) * world);
+  const Vector3 inParent = parent() ? parent()->InverseTransformVector(world) : world;
+  return Vector3::Scale(SafeInverseScale(_localScale), Quaternion::Inverse(_localRotation) * inParent);
 }
 
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
