@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "scenes/WorldSprite.h"
 
 #include <cmath>
 #include <numbers>
@@ -39,14 +40,7 @@ const Color kRopeColor{0.92f, 0.92f, 0.86f, 0.9f};
 
 engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent, const std::string& sprite,
                                Vector3 position, Vector2 size, Color color, int order) {
-  GameObject& object = engine::CreateGameObject(name, &parent);
-  object.transform().SetLocalPosition(position);
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = sprite;
-  renderer.size = size;
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  return renderer;
+  return WorldSprite(name, &parent, sprite, position, size, color, order);
 }
 
 engine::LineRenderer& Line(GameObject& object, float width, Color color, int order) {

@@ -10,6 +10,7 @@
 #include "engine/media/TwoBoneIKConstraint.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "scenes/WorldSprite.h"
 
 #include <string>
 
@@ -24,16 +25,10 @@ using engine::Vector3;
 
 constexpr int kPlayerOrder = 10;
 
+// The diver's parts draw above the world, in their own order among themselves.
 engine::SpriteRenderer& Part(const std::string& name, engine::Transform& parent, const std::string& sprite,
                              Vector3 position, Vector2 size, Color color, int order) {
-  GameObject& object = engine::CreateGameObject(name, &parent);
-  object.transform().SetLocalPosition(position);
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = sprite;
-  renderer.size = size;
-  renderer.color = color;
-  renderer.sortingOrder = kPlayerOrder + order;
-  return renderer;
+  return WorldSprite(name, &parent, sprite, position, size, color, kPlayerOrder + order);
 }
 
 engine::Transform& Target(const std::string& name, engine::Transform& parent, Vector3 position) {

@@ -8,6 +8,7 @@
 #include "engine/media/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "scenes/WorldSprite.h"
 
 #include <cmath>
 #include <string>
@@ -30,33 +31,20 @@ constexpr int kRockOrder = 0;
 constexpr int kBoulderOrder = 1;
 constexpr int kPropOrder = 5;
 
-engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform* parent, const std::string& sprite,
-                               Vector3 position, Vector2 size, Color color, int order, float angle = 0.0f) {
-  GameObject& object = engine::CreateGameObject(name, parent);
-  object.transform().SetLocalPosition(position);
-  if (angle != 0.0f) object.transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = sprite;
-  renderer.size = size;
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
 void BuildWater(const DiveLevel& level, engine::Transform& parent) {
   const float width = level._right - level._left + 60.0f;
   const float centre = (level._left + level._right) * 0.5f;
-  Sprite("Sky", &parent, "dive_rect", {centre, level._surfaceLevel + 20.0f, 0.5f}, {width, 40.0f},
+  WorldSprite("Sky", &parent, "dive_rect", {centre, level._surfaceLevel + 20.0f, 0.5f}, {width, 40.0f},
          level._look._skyColor, kWaterOrder);
   // The surface: a bright line, a glow just below it and slanted rays fading down.
-  Sprite("SurfaceLine", &parent, "dive_rect", {centre, level._surfaceLevel, 0.4f}, {width, 0.18f},
+  WorldSprite("SurfaceLine", &parent, "dive_rect", {centre, level._surfaceLevel, 0.4f}, {width, 0.18f},
          {1.0f, 1.0f, 1.0f, 0.7f}, kLightOrder);
-  Sprite("SurfaceGlow", &parent, "dive_rect", {centre, level._surfaceLevel - 2.5f, 0.4f}, {width, 5.0f},
+  WorldSprite("SurfaceGlow", &parent, "dive_rect", {centre, level._surfaceLevel - 2.5f, 0.4f}, {width, 5.0f},
          {1.0f, 1.0f, 1.0f, 0.12f}, kLightOrder);
   int ray = 0;
   for (float x = level._left + 6.0f; x < level._right; x += 11.0f, ++ray) {
     const float tilt = static_cast<float>(ray % 3 - 1) * 8.0f + 4.0f;
-    Sprite("LightRay", &parent, "dive_rect", {x, level._surfaceLevel - 14.0f, 0.4f}, {1.2f + static_cast<float>(ray % 2) * 0.8f, 30.0f},
+    WorldSprite("LightRay", &parent, "dive_rect", {x, level._surfaceLevel - 14.0f, 0.4f}, {1.2f + static_cast<float>(ray % 2) * 0.8f, 30.0f},
            {1.0f, 1.0f, 0.9f, 0.07f}, kLightOrder, tilt);
   }
 }
@@ -77,7 +65,7 @@ void FillChain(const DiveLevel::Chain& chain, engine::Transform& parent) {
     const Vector2 size = vertical ? Vector2{frameSize.y, frameSize.x} : frameSize;
     // Mirroring the frame mirrors the angle; swapping the axes turns it by 90 degrees.
     const float angle = vertical ? (sign > 0.0f ? -frameAngle : frameAngle) : frameAngle * sign;
-    Sprite("Rock", &parent, "dive_rect", {world.x, world.y, 0.0f}, size, chain._color, kRockOrder, angle);
+    WorldSprite("Rock", &parent, "dive_rect", {world.x, world.y, 0.0f}, size, chain._color, kRockOrder, angle);
   };
   for (std::size_t i = 1; i < chain._points.size(); ++i) {
     Vector2 a = toFrame(chain._points[i - 1]);
@@ -123,12 +111,12 @@ DiveWorld BuildDiveWorld(const DiveLevel& level, std::function<void()> climbOut)
       {{level._left, level._surfaceLevel + 0.2f}, {level._right, level._surfaceLevel + 0.2f}});
   int index = 0;
   for (const DiveLevel::Rock& boulder : level._rocks) {
-    auto& sprite = Sprite("Boulder", &rock.transform(), "dive_circle",
+    auto& sprite = WorldSprite("Boulder", &rock.transform(), "dive_circle",
                           {boulder._position.x, boulder._position.y, 0.0f},
                           {boulder._radius * 2.0f, boulder._radius * 2.0f}, boulder._color, kBoulderOrder);
     sprite.gameObject().AddComponent<engine::CircleCollider2D>().SetRadius(boulder._radius);
     // Light from the surface catches the boulder's upper side.
-    Sprite("Highlight", &sprite.transform(), "dive_circle", {-0.12f * boulder._radius, 0.2f * boulder._radius, -0.01f},
+    WorldSprite("Highlight", &sprite.transform(), "dive_circle", {-0.12f * boulder._radius, 0.2f * boulder._radius, -0.01f},
            {boulder._radius * 1.3f, boulder._radius * 1.3f}, Color::Lerp(boulder._color, Color::white, 0.12f),
            kBoulderOrder);
     if (index++ % 3 == 0) {
@@ -148,7 +136,7 @@ DiveWorld BuildDiveWorld(const DiveLevel& level, std::function<void()> climbOut)
     }
   }
   for (const DiveLevel::Decoration& decoration : level._decorations) {
-    Sprite(decoration._sprite, &sea.transform(), decoration._sprite, decoration._position,
+    WorldSprite(decoration._sprite, &sea.transform(), decoration._sprite, decoration._position,
            {decoration._size, decoration._size}, decoration._tint,
            decoration._position.z > 0.0f ? kFarOrder : kPropOrder);
   }
@@ -176,17 +164,17 @@ DiveWorld BuildDiveWorld(const DiveLevel& level, std::function<void()> climbOut)
   GameObject& boat = engine::CreateGameObject("Boat");
   boat.transform().SetPosition({level._boat.x, level._boat.y, 0.0f});
   engine::Transform* hull = &boat.transform();
-  Sprite("Hull", hull, "dive_rounded", {0.0f, 0.0f, -0.1f}, {7.5f, 1.6f}, {0.48f, 0.29f, 0.16f, 1.0f}, kPropOrder + 8);
-  Sprite("Stripe", hull, "dive_rect", {0.0f, 0.35f, -0.11f}, {7.2f, 0.18f}, {0.95f, 0.95f, 0.9f, 1.0f}, kPropOrder + 9);
-  Sprite("Cabin", hull, "dive_rounded", {-1.3f, 1.35f, -0.1f}, {2.6f, 1.3f}, {0.93f, 0.93f, 0.9f, 1.0f},
+  WorldSprite("Hull", hull, "dive_rounded", {0.0f, 0.0f, -0.1f}, {7.5f, 1.6f}, {0.48f, 0.29f, 0.16f, 1.0f}, kPropOrder + 8);
+  WorldSprite("Stripe", hull, "dive_rect", {0.0f, 0.35f, -0.11f}, {7.2f, 0.18f}, {0.95f, 0.95f, 0.9f, 1.0f}, kPropOrder + 9);
+  WorldSprite("Cabin", hull, "dive_rounded", {-1.3f, 1.35f, -0.1f}, {2.6f, 1.3f}, {0.93f, 0.93f, 0.9f, 1.0f},
          kPropOrder + 8);
-  Sprite("Window", hull, "dive_rounded", {-1.3f, 1.45f, -0.11f}, {1.6f, 0.5f}, {0.45f, 0.7f, 0.85f, 1.0f},
+  WorldSprite("Window", hull, "dive_rounded", {-1.3f, 1.45f, -0.11f}, {1.6f, 0.5f}, {0.45f, 0.7f, 0.85f, 1.0f},
          kPropOrder + 9);
-  Sprite("Mast", hull, "dive_rect", {1.1f, 2.2f, -0.1f}, {0.14f, 3.2f}, {0.35f, 0.22f, 0.12f, 1.0f}, kPropOrder + 8);
+  WorldSprite("Mast", hull, "dive_rect", {1.1f, 2.2f, -0.1f}, {0.14f, 3.2f}, {0.35f, 0.22f, 0.12f, 1.0f}, kPropOrder + 8);
   GameObject& ladder = engine::CreateGameObject("Ladder", hull);
   ladder.transform().SetLocalPosition({level._ladder.x, level._ladder.y, 0.0f});
   for (int rung = 0; rung < 4; ++rung)
-    Sprite("Rung", &ladder.transform(), "dive_rect", {0.0f, 0.35f * static_cast<float>(rung) + 0.2f, -0.12f},
+    WorldSprite("Rung", &ladder.transform(), "dive_rect", {0.0f, 0.35f * static_cast<float>(rung) + 0.2f, -0.12f},
            {0.7f, 0.08f}, {0.8f, 0.8f, 0.8f, 1.0f}, kPropOrder + 9);
   auto& reach = ladder.AddComponent<engine::CircleCollider2D>();
   reach.SetRadius(1.3f);
