@@ -11,6 +11,7 @@
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
 #include "support/TestRuntime.h"
+#include "SampleStats.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -26,6 +27,8 @@
 // stepped with the same velocity each step, timed in turn in the same run.
 
 namespace {
+
+using bench::Median;
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 100;
@@ -93,11 +96,6 @@ b2Body* BuildBare(b2World& world, const game::DiveLevel& level) {
   fixture.friction = 0.4f;
   diver->CreateFixture(&fixture);
   return diver;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Round trips across the shelf, so the diver turns, swims, brushes rock and passes barrels.

@@ -15,6 +15,7 @@
 #include "scenes/Catalogues.h"
 #include "scenes/DiveFish.h"
 #include "support/TestRuntime.h"
+#include "SampleStats.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -38,6 +39,7 @@
 
 namespace {
 
+using bench::Percentile;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -305,12 +307,6 @@ BareScene BuildBare(b2World& world, const Layout& layout) {
     scene.fish.push_back(s);
   }
   return scene;
-}
-
-double Percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[index];
 }
 
 void BM_FishStep(benchmark::State& state) {

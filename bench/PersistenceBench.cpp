@@ -14,6 +14,7 @@
 #include "record/PlayerData.h"
 #include "shell/PlayerDataLoading.h"
 #include "record/PlayerDataSaver.h"
+#include "SampleStats.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -26,6 +27,8 @@
 
 namespace {
 
+using bench::Median;
+using bench::Percentile;
 using Clock = std::chrono::steady_clock;
 using engine::PlayerPrefs;
 
@@ -94,16 +97,6 @@ void InstallLargeRecord(test::Catalogues& catalogues) {
     }
   }
   data.AchievementsData = game::AchievementsData{true, 3, 41, 1200, 87, 33, 5, 2, 9};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())))];
 }
 
 double MicrosSince(Clock::time_point start) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/TestRuntime.h"
+#include "SampleStats.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -24,6 +25,7 @@
 
 namespace {
 
+using bench::Percentile;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -227,12 +229,6 @@ std::vector<b2Body*> BuildBare(b2World& world, const Layout& layout) {
   for (const Vector2 f : layout.fish) addBody(f, kFish, true);
   addBody(layout.player, kPlayer, false);
   return bodies;
-}
-
-double Percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[index];
 }
 
 void BM_DiveStep(benchmark::State& state) {
