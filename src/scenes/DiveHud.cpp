@@ -7,6 +7,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/Volume.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/HoldButtonsSounds.h"
@@ -153,6 +154,31 @@ void BuildUseButton(const DivePlayer& player, engine::Transform* canvas, DiveHud
   hud.useButton = &use;
 }
 
+// The hold control beside the use button: there while a barrel or a fish to cut up is
+// current, so holds need no knife.
+void BuildHoldButton(const DivePlayer& player, engine::Transform* canvas, DiveHud& hud) {
+  GameObject& root = RoundControl("HoldButton", canvas, {-400.0f, 300.0f}, 180.0f, "dive_hand", "dive_hold");
+  engine::Image& face = *root.GetComponent<engine::Image>();
+  engine::Image& fill = Picture("Fill", &root.transform(), {}, {180.0f, 180.0f}, "dive_ring", {0.4f, 0.9f, 1.0f, 0.9f});
+  fill.type = engine::ImageType::Filled;
+  fill.fillMethod = engine::FillMethod::Radial360;
+  fill.fillOrigin = 2;
+  fill.SetFillAmount(0.0f);
+  fill.raycastTarget = false;
+  auto& control = root.AddComponent<engine::Button>();
+  control.targetGraphic = &face;
+  control.colorTint = false;
+  auto& hold = root.AddComponent<KnifeHoldButton>();
+  hold._targetGraphics = &face;
+  hold._defaultColor = face.color();
+  hold._disabledColor = face.color();
+  hold._interaction = player.interactions;
+  hold._group = &root.AddComponent<engine::CanvasGroup>();
+  hold._control = &control;
+  hold._fill = &fill;
+  hud.holdButton = &hold;
+}
+
 void BuildKeyHelp(engine::Transform* canvas, DiveHud& hud) {
   Anchor(Caption("KeysHint", canvas, {-130.0f, -60.0f}, {240.0f, 50.0f}, 30.0f, "dive_keys_hint").gameObject(),
          {1.0f, 1.0f});
@@ -191,6 +217,7 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
 
   BuildInfoPanel(level, player, root, hud);
   BuildUseButton(player, root, hud);
+  BuildHoldButton(player, root, hud);
 
   GameObject& turbo = RoundControl("TurboButton", root, {-150.0f, 580.0f}, 170.0f, "dive_turbo", "dive_turbo");
   hud.turbo = &turbo.AddComponent<TurboControl>();
