@@ -9,6 +9,7 @@
 #include "dive/PlayerPresenter.h"
 #include "dive/Shark.h"
 #include "dive/SharkChargeArrow.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -144,10 +145,11 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
   source.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
   auto& sounds = managerObject.AddComponent<FishSounds>();
   sounds._source = &source;
-  sounds._deathSounds = {engine::AudioClip("fish_death_0", 0.5f), engine::AudioClip("fish_death_1", 0.5f)};
-  sounds._knifeSounds = {engine::AudioClip("fish_knife_hurt_0", 0.3f), engine::AudioClip("fish_knife_hurt_1", 0.3f)};
-  sounds._harpoonSounds = {engine::AudioClip("fish_harpoon_bounce", 0.25f)};
-  sounds._butcheringSounds = {engine::AudioClip("fish_butchering", 1.0f)};
+  const engine::SoundBank& bank = engine::SoundBank::Current();
+  sounds._deathSounds = {bank.Clip("fish_death_0"), bank.Clip("fish_death_1")};
+  sounds._knifeSounds = {bank.Clip("fish_knife_hurt_0"), bank.Clip("fish_knife_hurt_1")};
+  sounds._harpoonSounds = {bank.Clip("fish_harpoon_bounce")};
+  sounds._butcheringSounds = {bank.Clip("fish_butchering")};
 
   std::vector<FishPresenter*> fish;
   const float surface = level._surfaceLevel;

@@ -2,6 +2,7 @@
 
 #include "dive/BetterTouch.h"
 #include "ui/ScreenElements.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Volume.h"
@@ -112,7 +113,7 @@ void BuildInfoPanel(const DiveLevel& level, const DivePlayer& player, engine::Tr
   auto& alarm = panel.AddComponent<engine::AudioSource>();
   alarm.playOnAwake = false;
   alarm.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
-  alarm.SetClip(engine::AudioClip("low_oxygen_alarm", 1.2f));
+  alarm.SetClip(engine::SoundBank::Current().Clip("low_oxygen_alarm"));
   view._audioSource = &alarm;
   hud.infoPanel = &view;
 }
@@ -272,7 +273,7 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   holdSounds._audioSource = &sounds.AddComponent<engine::AudioSource>();
   holdSounds._audioSource->playOnAwake = false;
   holdSounds._audioSource->outputAudioMixerGroup = std::string(engine::AudioMixer::kUIGroup);
-  holdSounds._clip = engine::AudioClip("hold_rise", 3.0f);
+  holdSounds._clip = engine::SoundBank::Current().Clip("hold_rise");
   return hud;
 }
 
