@@ -26,8 +26,9 @@ void KnifeButton::OnInteractableChange(WaterInteractable* object) {
 
 void KnifeButton::Refresh() {
   if (!_body) return;
-  const bool plainObject = _current && !dynamic_cast<const WaterHoldInteractable*>(_current.Get());
-  _body->SetActive(_swimming && _spearHome && (KnifeOwned() || plainObject));
+  // An object that needs a hold is worked with the hold control, which takes this place.
+  const bool useful = _current ? !dynamic_cast<const WaterHoldInteractable*>(_current.Get()) : KnifeOwned();
+  _body->SetActive(_swimming && _spearHome && useful);
 }
 
 void KnifeButton::OnStateChange(PlayerMovement::State state) {

@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace game {
@@ -85,6 +86,29 @@ struct Band {
   float bottom = 0.0f;  // world y
 };
 
+float DistanceToNearest(engine::Vector2 at, const std::vector<engine::Vector2>& points) {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const engine::Vector2 point : points) nearest = std::min(nearest, (point - at).magnitude());
+  return nearest;
+}
+
+// A place from `draw` at least `clearance` from every point; when a few draws find none
+// (a home that lies almost all in the clear zone), the farthest of them.
+template <class Draw>
+engine::Vector2 FarthestOf(Draw draw, const std::vector<engine::Vector2>& points, float clearance) {
+  constexpr int kTries = 12;
+  engine::Vector2 best = draw();
+  float bestDistance = DistanceToNearest(best, points);
+  for (int i = 1; i < kTries && bestDistance < clearance; ++i) {
+    const engine::Vector2 at = draw();
+    if (const float distance = DistanceToNearest(at, points); distance > bestDistance) {
+      best = at;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 FishPresenter& SpawnFish(const Fish& fish, engine::Vector2 position) {
@@ -129,6 +153,8 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
 
   std::vector<FishPresenter*> fish;
   const float surface = level._surfaceLevel;
+  const std::vector<engine::Vector2> entries = level.EntryPoints();
+  const float clearance = level._cutScene._fishClearance;
   for (const Fish* entry : catalogue) {
     // The areas that reach into the fish's depth band, cut down to it.
     std::vector<std::pair<const DiveLevel::Area*, Band>> homes;
@@ -144,12 +170,20 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
     }
     for (int school = 0; school < kSchools; ++school) {
       const auto& [area, band] = homes[static_cast<std::size_t>(school) % homes.size()];
-      const engine::Vector2 centre{engine::Random::Range(area->_rect.xMin(), area->_rect.xMax()),
-                                   engine::Random::Range(band.bottom, band.top)};
+      const auto inArea = [area = area, band = band](engine::Vector2 at) {
+        return engine::Vector2{std::clamp(at.x, area->_rect.xMin(), area->_rect.xMax()),
+                               std::clamp(at.y, band.bottom, band.top)};
+      };
+      const auto draw = [area = area, band = band] {
+        return engine::Vector2{engine::Random::Range(area->_rect.xMin(), area->_rect.xMax()),
+                               engine::Random::Range(band.bottom, band.top)};
+      };
+      // A school keeps off the entry spots by its whole spread.
+      const engine::Vector2 centre = FarthestOf(draw, entries, clearance + kSchoolSpread);
       for (int i = 0; i < kSchoolSize; ++i) {
-        const engine::Vector2 at = centre + engine::Random::insideUnitCircle() * kSchoolSpread;
-        fish.push_back(&SpawnFish(*entry, {std::clamp(at.x, area->_rect.xMin(), area->_rect.xMax()),
-                                           std::clamp(at.y, band.bottom, band.top)}));
+        const engine::Vector2 at = FarthestOf(
+            [&] { return inArea(centre + engine::Random::insideUnitCircle() * kSchoolSpread); }, entries, clearance);
+        fish.push_back(&SpawnFish(*entry, at));
       }
     }
   }

@@ -154,12 +154,12 @@ void BuildUseButton(const DivePlayer& player, engine::Transform* canvas, DiveHud
   hud.useButton = &use;
 }
 
-// The hold control beside the use button: there while a barrel or a fish to cut up is
-// current, so holds need no knife.
+// The hold control in the use button's place: there while a barrel or a fish to cut up is
+// current (when the use button steps aside), so holds need no knife.
 void BuildHoldButton(const DivePlayer& player, engine::Transform* canvas, DiveHud& hud) {
-  GameObject& root = RoundControl("HoldButton", canvas, {-400.0f, 300.0f}, 180.0f, "dive_hand", "dive_hold");
+  GameObject& root = RoundControl("HoldButton", canvas, {-150.0f, 300.0f}, 220.0f, "dive_hand", "dive_hold");
   engine::Image& face = *root.GetComponent<engine::Image>();
-  engine::Image& fill = Picture("Fill", &root.transform(), {}, {180.0f, 180.0f}, "dive_ring", {0.4f, 0.9f, 1.0f, 0.9f});
+  engine::Image& fill = Picture("Fill", &root.transform(), {}, {220.0f, 220.0f}, "dive_ring", {0.4f, 0.9f, 1.0f, 0.9f});
   fill.type = engine::ImageType::Filled;
   fill.fillMethod = engine::FillMethod::Radial360;
   fill.fillOrigin = 2;
