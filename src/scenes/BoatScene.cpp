@@ -199,6 +199,8 @@ void BuildBoatScene(GameSetup& setup) {
     };
   }
 
+  // The diver and the reward buttons belong to the hub, under every panel.
+  BuildRewardScreens(root);
   // The panels draw over the hub's buttons, the not-enough panels over the screens that open them.
   for (engine::GameObject* overlay : overlays) overlay->transform().SetAsLastSibling();
   engine::Ref<engine::GameObject> quit(BuildQuitDialog(root));
@@ -206,7 +208,6 @@ void BuildBoatScene(GameSetup& setup) {
   back._onNothingOpen.Subscribe([quit] {
     if (quit) quit.Get()->SetActive(true);
   }).Release();
-  BuildRewardScreens(root);
   // A dive that led here shows its result over the hub.
   BuildFishingResultScreen(40);
 }
