@@ -42,14 +42,19 @@ engine::Image& Picture(engine::Transform& parent, const char* name, const char* 
   return image;
 }
 
+// A strip across the whole width of the screen (wider than the design in a landscape
+// window), `height` units tall, at the bottom or the top.
+engine::GameObject& Band(const char* name, engine::Transform& parent, float edge, float height) {
+  engine::GameObject& band = widgets::Element(name, parent, {0.5f, edge}, {}, {0.0f, height});
+  auto& rect = static_cast<engine::RectTransform&>(band.transform());
+  rect.SetAnchors({0.0f, edge}, {1.0f, edge});
+  return band;
+}
+
 void BuildScenery(engine::Transform& root) {
   widgets::Fill("Sky", root, Color{0.53f, 0.81f, 0.98f, 1.0f});
-  widgets::Element("Sea", root, {0.5f, 0.0f}, {}, {1080.0f, 860.0f})
-      .AddComponent<engine::Image>()
-      .SetColor(Color{0.05f, 0.45f, 0.68f, 1.0f});
-  widgets::Element("DeepSea", root, {0.5f, 0.0f}, {}, {1080.0f, 420.0f})
-      .AddComponent<engine::Image>()
-      .SetColor(Color{0.03f, 0.32f, 0.52f, 1.0f});
+  Band("Sea", root, 0.0f, 860.0f).AddComponent<engine::Image>().SetColor(Color{0.05f, 0.45f, 0.68f, 1.0f});
+  Band("DeepSea", root, 0.0f, 420.0f).AddComponent<engine::Image>().SetColor(Color{0.03f, 0.32f, 0.52f, 1.0f});
   Picture(root, "Sun", "scene_sun", {1.0f, 1.0f}, {-110.0f, -300.0f}, 200.0f);
   Picture(root, "Cloud", "scene_cloud", {0.0f, 1.0f}, {90.0f, -420.0f}, 180.0f);
   Picture(root, "Cloud2", "scene_cloud", {0.5f, 1.0f}, {80.0f, -640.0f}, 130.0f);
@@ -62,7 +67,7 @@ void BuildScenery(engine::Transform& root) {
 
 /// The strip along the top: the in-game date and phase, then both balances.
 void BuildTopBar(engine::Transform& root, PlayerMoney& wallet) {
-  engine::GameObject& bar = widgets::Element("TopBar", root, {0.5f, 1.0f}, {}, {1080.0f, 150.0f});
+  engine::GameObject& bar = Band("TopBar", root, 1.0f, 150.0f);
   bar.AddComponent<engine::Image>().SetColor(kBar);
   Picture(bar.transform(), "CalendarIcon", "ui_calendar", {0.0f, 0.5f}, {30.0f, 0.0f}, 90.0f);
   auto& view = bar.AddComponent<InGameTimeView>();
