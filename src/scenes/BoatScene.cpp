@@ -140,6 +140,75 @@ engine::GameObject& BuildQuitDialog(engine::Transform& root) {
   return dimmer;
 }
 
+/// The two ways off the boat: into the water, or along to the bar.
+void BuildTravelButtons(engine::Transform& root, SceneSwitcher& switcher) {
+  engine::Ref<SceneSwitcher> travel(switcher);
+  widgets::Button("DiveButton", root, {0.5f, 0.0f}, {-250.0f, 200.0f}, {440.0f, 170.0f}, "boat_dive", [travel] {
+    if (travel) travel.Get()->LoadDiveWithInterstitial();
+  });
+  widgets::Button("BarButton", root, {0.5f, 0.0f}, {250.0f, 200.0f}, {440.0f, 170.0f}, "boat_to_bar", [travel] {
+    if (travel) travel.Get()->LoadSushiScene();
+  }, Color{0.55f, 0.85f, 0.95f, 1.0f});
+}
+
+/// The equipment panel, closed, and the gear icon with its caption that opens it.
+engine::GameObject& BuildUpgrades(engine::Transform& root, const EquipmentCatalogue& equipment) {
+  auto& panel = engine::Instantiate(EquipmentUpgradePanelPrefab(equipment, std::make_shared<NoRewardedVideo>()), &root);
+  panel.gameObject().AddComponent<ClosablePanel>();
+  panel.gameObject().SetActive(false);
+  auto& icon = engine::Instantiate(EquipmentIconPrefab(engine::Ref<EquipmentUpgradePanel>(panel)), &root);
+  auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
+  iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+  iconRect.SetAnchoredPosition({-110.0f, 330.0f});
+  // Under the icon, so the caption belongs to the button it names.
+  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
+                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
+      .SetColor(kInk);
+  return panel.gameObject();
+}
+
+/// A closable screen built from `prefab`, closed, and the side button captioned `caption`
+/// that opens it, `y` units above the middle of the right edge.
+template <class Screen>
+Screen& BuildSideScreen(engine::Transform& root, engine::Prefab<Screen> prefab, const char* buttonName,
+                        const char* caption, float y, Color color) {
+  Screen& screen = engine::Instantiate(std::move(prefab), &root);
+  engine::GameObject& object = screen.gameObject();
+  object.AddComponent<ClosablePanel>();
+  object.SetActive(false);
+  engine::Ref<engine::GameObject> screenObject(object);
+  widgets::Button(buttonName, root, {1.0f, 0.5f}, {-20.0f, y}, {180.0f, 100.0f}, caption, [screenObject] {
+    if (screenObject) screenObject.Get()->SetActive(true);
+  }, color);
+  return screen;
+}
+
+/// One not-enough panel per currency; the gold one offers the shop. Returns the panels.
+std::vector<engine::GameObject*> BuildNotEnoughPanels(engine::Transform& root, Shop& shop) {
+  std::vector<engine::GameObject*> panels;
+  for (Currency currency : {Currency::Gold, Currency::Gems}) {
+    auto& notEnough = engine::Instantiate(
+        NotEnoughCurrencyPrefab(currency, currency == Currency::Gold ? engine::Ref<Shop>(shop) : engine::Ref<Shop>()),
+        &root);
+    panels.push_back(&notEnough.gameObject());
+    engine::Ref<NotEnoughCurrency> owner(notEnough);
+    auto& closable = notEnough._parent.Get()->AddComponent<ClosablePanel>();
+    closable._close = [owner] {
+      if (owner) owner.Get()->Close();
+    };
+  }
+  return panels;
+}
+
+/// The back key closes the top panel; on the bare hub it asks whether to quit.
+void ConnectBackKey(engine::GameObject& canvas, engine::GameObject& quitDialog) {
+  engine::Ref<engine::GameObject> quit(quitDialog);
+  auto& back = canvas.AddComponent<BackKeyHandler>();
+  back._onNothingOpen.Subscribe([quit] {
+    if (quit) quit.Get()->SetActive(true);
+  }).Release();
+}
+
 }  // namespace
 
 void BuildBoatScene(GameSetup& setup) {
@@ -153,66 +222,23 @@ void BuildBoatScene(GameSetup& setup) {
   BuildScenery(root);
   BuildTopBar(root, wallet);
   BuildCalendar(root);
-
-  engine::Ref<SceneSwitcher> travel(switcher);
-  widgets::Button("DiveButton", root, {0.5f, 0.0f}, {-250.0f, 200.0f}, {440.0f, 170.0f}, "boat_dive", [travel] {
-    if (travel) travel.Get()->LoadDiveWithInterstitial();
-  });
-  widgets::Button("BarButton", root, {0.5f, 0.0f}, {250.0f, 200.0f}, {440.0f, 170.0f}, "boat_to_bar", [travel] {
-    if (travel) travel.Get()->LoadSushiScene();
-  }, Color{0.55f, 0.85f, 0.95f, 1.0f});
+  BuildTravelButtons(root, switcher);
 
   // The panels sit above the hub; each starts closed.
-  auto& panel = engine::Instantiate(EquipmentUpgradePanelPrefab(equipment, std::make_shared<NoRewardedVideo>()), &root);
-  panel.gameObject().AddComponent<ClosablePanel>();
-  panel.gameObject().SetActive(false);
-  auto& icon = engine::Instantiate(EquipmentIconPrefab(engine::Ref<EquipmentUpgradePanel>(panel)), &root);
-  auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
-  iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-  iconRect.SetAnchoredPosition({-110.0f, 330.0f});
-  // Under the icon, so the caption belongs to the button it names.
-  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
-                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
-      .SetColor(kInk);
-
-  auto& shop = engine::Instantiate(ShopPrefab(equipment._exchangeRate), &root);
-  shop.gameObject().AddComponent<ClosablePanel>();
-  shop.gameObject().SetActive(false);
-  engine::Ref<engine::GameObject> shopObject(shop.gameObject());
-  widgets::Button("ShopButton", root, {1.0f, 0.5f}, {-20.0f, 110.0f}, {180.0f, 100.0f}, "shop", [shopObject] {
-    if (shopObject) shopObject.Get()->SetActive(true);
-  }, Color{0.65f, 0.9f, 0.6f, 1.0f});
-
-  auto& settings = engine::Instantiate(SettingsScreenPrefab(), &root);
-  settings.gameObject().AddComponent<ClosablePanel>();
-  settings.gameObject().SetActive(false);
-  engine::Ref<engine::GameObject> settingsObject(settings.gameObject());
-  widgets::Button("SettingsButton", root, {1.0f, 0.5f}, {-20.0f, -20.0f}, {180.0f, 100.0f}, "settings", [settingsObject] {
-    if (settingsObject) settingsObject.Get()->SetActive(true);
-  }, Color{0.85f, 0.85f, 0.9f, 1.0f});
-
-  std::vector<engine::GameObject*> overlays{&panel.gameObject(), &shop.gameObject(), &settings.gameObject()};
-  for (Currency currency : {Currency::Gold, Currency::Gems}) {
-    auto& notEnough = engine::Instantiate(
-        NotEnoughCurrencyPrefab(currency, currency == Currency::Gold ? engine::Ref<Shop>(shop) : engine::Ref<Shop>()),
-        &root);
-    overlays.push_back(&notEnough.gameObject());
-    engine::Ref<NotEnoughCurrency> owner(notEnough);
-    auto& closable = notEnough._parent.Get()->AddComponent<ClosablePanel>();
-    closable._close = [owner] {
-      if (owner) owner.Get()->Close();
-    };
-  }
+  std::vector<engine::GameObject*> overlays{&BuildUpgrades(root, equipment)};
+  Shop& shop = BuildSideScreen(root, ShopPrefab(equipment._exchangeRate), "ShopButton", "shop", 110.0f,
+                               Color{0.65f, 0.9f, 0.6f, 1.0f});
+  overlays.push_back(&shop.gameObject());
+  overlays.push_back(&BuildSideScreen(root, SettingsScreenPrefab(), "SettingsButton", "settings", -20.0f,
+                                      Color{0.85f, 0.85f, 0.9f, 1.0f})
+                          .gameObject());
+  for (engine::GameObject* panel : BuildNotEnoughPanels(root, shop)) overlays.push_back(panel);
 
   // The diver and the reward buttons belong to the hub, under every panel.
   BuildRewardScreens(root);
   // The panels draw over the hub's buttons, the not-enough panels over the screens that open them.
   for (engine::GameObject* overlay : overlays) overlay->transform().SetAsLastSibling();
-  engine::Ref<engine::GameObject> quit(BuildQuitDialog(root));
-  auto& back = canvas.AddComponent<BackKeyHandler>();
-  back._onNothingOpen.Subscribe([quit] {
-    if (quit) quit.Get()->SetActive(true);
-  }).Release();
+  ConnectBackKey(canvas, BuildQuitDialog(root));
   // A dive that led here shows its result over the hub.
   BuildFishingResultScreen(40);
 }
