@@ -19,9 +19,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 9> kFiles = {"sprites.json", "translations.json", "ingredients.json",
-                                               "fish.json",    "dishes.json",       "equipment.json",
-                                               "customers.json", "hats.json",       "quests.json"};
+constexpr std::array<const char*, 12> kFiles = {"sprites.json",     "translations.json", "ingredients.json",
+                                                "fish.json",        "dishes.json",       "equipment.json",
+                                                "customers.json",   "hats.json",         "quests.json",
+                                                "levels/bar.json",  "levels/dive.json",  "sounds.json"};
 
 const std::map<std::string, std::string>& ShippedFiles() {
   static const auto files = [] {

@@ -2,8 +2,10 @@
 
 #include "app/DataDirectory.h"
 #include "app/GalleryScene.h"
+#include "app/MixerSpeakers.h"
 #include "app/QuitSignals.h"
 #include "app/ScreensGallery.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -178,6 +180,12 @@ int App::RunWindow() {
   };
   fitScreen();
   if (!Boot(runtime)) return 1;
+  // Only the window makes sound; it follows the audio sources, which run the same without it.
+  const std::unique_ptr<MixerSpeakers> speakers = MixerSpeakers::Open(engine::SoundBank::Current());
+  const auto step = [&](double seconds) {
+    runtime.Step(seconds);
+    if (speakers) speakers->Follow();
+  };
 
   bool running = true;
   const auto pollEvents = [&] {
@@ -197,7 +205,7 @@ int App::RunWindow() {
         [&] {
           pollEvents();
           if (!running) throw ReplayClosed();
-          runtime.Step(kReplayFrame);
+          step(kReplayFrame);
           renderer.DrawFrame();
           window.Present();
           SDL_Delay(static_cast<Uint32>(kReplayFrame * 1000.0));
@@ -226,7 +234,7 @@ int App::RunWindow() {
     const double realSeconds = static_cast<double>(now - previous) / static_cast<double>(frequency);
     previous = now;
     // A long stall (a dragged window, a lost focus) is cut to the runtime's maximum frame time.
-    runtime.Step(realSeconds);
+    step(realSeconds);
     elapsed += realSeconds;
     ++frames;
     renderer.DrawFrame();

@@ -11,4 +11,11 @@ float DiveLevel::Area::MaxDepth(float surface) const { return surface - _rect.yM
 
 float DiveLevel::DepthAt(float y) const { return std::abs(_surfaceLevel - y); }
 
+std::vector<engine::Vector2> DiveLevel::EntryPoints() const {
+  std::vector<engine::Vector2> points;
+  for (const float offset : _cutScene._startingPoints)
+    points.push_back({_boat.x + offset + _cutScene._end.x, _boat.y + _cutScene._end.y});
+  return points;
+}
+
 }  // namespace game

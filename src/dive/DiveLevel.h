@@ -114,6 +114,9 @@ struct DiveLevel {
     engine::Vector3 _p1;
     engine::Vector3 _p2;
     engine::Vector3 _end;
+    /// World units round each point where the diver enters the water that no fish is
+    /// placed within, so nothing waits right under the boat.
+    float _fishClearance = 0.0f;
   };
   /// Water colour by depth, from the surface down.
   struct Look {
@@ -144,6 +147,9 @@ struct DiveLevel {
   Look _look;
 
   float DepthAt(float y) const;
+  /// Where the diver comes into the water at each spawn point: the end of the cut
+  /// scene's jump from the boat moved to that point.
+  std::vector<engine::Vector2> EntryPoints() const;
 };
 
 }  // namespace game

@@ -157,6 +157,7 @@ DiveLevel::CutSceneSettings ReadCutScene(const DataNode& node) {
   cut._p1 = node.Required<engine::Vector3>("p1");
   cut._p2 = node.Required<engine::Vector3>("p2");
   cut._end = node.Required<engine::Vector3>("end");
+  cut._fishClearance = node.Optional<float>("fishClearance", 0.0f, kNonNegative);
   return cut;
 }
 

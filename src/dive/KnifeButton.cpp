@@ -20,15 +20,26 @@ void KnifeButton::Invoke() {
 void KnifeButton::OnInteractableChange(WaterInteractable* object) {
   if (_knifeIcon) _knifeIcon->SetActive(object == nullptr);
   if (_EIcon) _EIcon->SetActive(object != nullptr);
+  _current = object;
+  Refresh();
 }
 
-void KnifeButton::ShowFor(bool idle) {
-  if (_body) _body->SetActive(idle);
+void KnifeButton::Refresh() {
+  if (!_body) return;
+  // An object that needs a hold is worked with the hold control, which takes this place.
+  const bool useful = _current ? !dynamic_cast<const WaterHoldInteractable*>(_current.Get()) : KnifeOwned();
+  _body->SetActive(_swimming && _spearHome && useful);
 }
 
-void KnifeButton::OnStateChange(PlayerMovement::State state) { ShowFor(state == PlayerMovement::State::Movement); }
+void KnifeButton::OnStateChange(PlayerMovement::State state) {
+  _swimming = state == PlayerMovement::State::Movement;
+  Refresh();
+}
 
-void KnifeButton::OnStateChange(SpearState state) { ShowFor(state == SpearState::Idle); }
+void KnifeButton::OnStateChange(SpearState state) {
+  _spearHome = state == SpearState::Idle;
+  Refresh();
+}
 
 void KnifeButton::OnWaitingChange(bool free) {
   if (_waiting) _waiting->SetActive(!free);

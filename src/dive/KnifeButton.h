@@ -12,9 +12,11 @@ namespace game {
 
 /// The dive screen's use button: uses the current object, or swings the knife when
 /// nothing is current, `_knifeButton` is set and the knife is owned. Shown only while
-/// swimming (not aiming, spear at rest); shows the knife or the use icon, and a busy face
-/// with two radial fills while a hold runs. Lives on the button's root; the faces are its
-/// children.
+/// swimming (not aiming, spear at rest), and then: with nothing current, only with a knife
+/// owned; with an object that needs no hold current (the ladder), always; with one that
+/// needs a hold, never (the hold control takes its place, so a player without a knife can
+/// still use everything). Shows the knife or the use icon, and a busy face with two radial
+/// fills while a hold runs. Lives on the button's root; the faces are its children.
 class KnifeButton : public engine::Behaviour {
  public:
   /// Pressing with no object current swings the knife.
@@ -39,7 +41,11 @@ class KnifeButton : public engine::Behaviour {
   void OnWaitingChange(bool free);
 
  private:
-  void ShowFor(bool idle);
+  void Refresh();
+
+  bool _swimming = true;
+  bool _spearHome = true;
+  engine::Ref<WaterInteractable> _current;
 };
 
 }  // namespace game

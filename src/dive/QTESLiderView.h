@@ -18,7 +18,10 @@ class PlayerMovement;
 
 /// The duel's gauge beside the diver: follows the diver on the screen and sits on the
 /// side behind them (chosen when the duel's screen opens), filling with the duel's value
-/// and turning to the winning colour once the value would win.
+/// and turning to the winning colour once the value would win. While the camera looks at
+/// a distant hooked fish the diver may near the screen's edge: the gauge then moves to
+/// the diver's other side rather than leave the screen, and is held inside the screen
+/// without being pushed over the diver.
 class QTESLiderView : public engine::Behaviour {
  public:
   engine::Ref<PlayerMovement> _playerMovement;
@@ -32,8 +35,8 @@ class QTESLiderView : public engine::Behaviour {
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<engine::Slider> _valueSlider;
   engine::Ref<engine::Image> _fill;
-  /// Canvas units around the diver's point that stay on the screen (the gauge and its
-  /// fish), so the gauge never leaves the screen while the camera looks at the fish.
+  /// Canvas units around the gauge's centre that stay on the screen (the gauge, its flag
+  /// and its fish).
   engine::Vector2 _screenMargin{0.0f, 0.0f};
   /// Share of the gauge (0..1) from which the value wins.
   float _winShare = 0.85f;
@@ -48,6 +51,13 @@ class QTESLiderView : public engine::Behaviour {
 
  private:
   void FollowPlayer();
+  /// Puts the gauge on the diver's right (+1) or left (-1).
+  void PlaceOnSide(float side);
+
+  /// The side behind the diver, chosen when the duel opens.
+  float _side = -1.0f;
+  /// The side the gauge is on now.
+  float _shownSide = -1.0f;
 };
 
 }  // namespace game

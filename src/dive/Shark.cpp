@@ -7,12 +7,14 @@
 #include "dive/PlayerPresenter.h"
 #include "dive/SharkChargeArrow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 
 #include <cmath>
+#include <vector>
 
 namespace game {
 
@@ -20,6 +22,8 @@ namespace {
 
 // Seconds after the ram before the shark swims on its own again.
 constexpr float kRecoveryTime = 0.8f;
+// Degrees per second the shark's body turns to its tilt, as fast as a fish's model turns.
+constexpr float kTiltSpeed = 315.0f;
 
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
@@ -117,8 +121,41 @@ void Shark::OnGraphicsCreated(engine::SpriteRenderer* /*renderer*/) {
   ShowWarning(false);
   engine::Transform* warning = _arrow ? _arrow->transform().parent() : nullptr;
   if (warning && Presenter() && Presenter()->Graphics()) warning->SetParent(Presenter()->Graphics(), false);
+  // Everything the fish shows moves onto one child, which cancels the body's tilt.
+  engine::GameObject& look = engine::CreateGameObject("Look", &transform());
+  std::vector<engine::Transform*> shown;
+  for (const auto& child : gameObject().children())
+    if (child.get() != &look && child->IsAlive()) shown.push_back(&child->transform());
+  for (engine::Transform* child : shown) child->SetParent(&look.transform(), false);
+  _look = &look.transform();
 }
 
+void Shark::LateUpdate() { TiltCollider(engine::Time::deltaTime()); }
+
+float Shark::TiltOf(engine::Vector2 heading) {
+  if (heading == engine::Vector2::zero) return 0.0f;
+  // The model is mirrored to face its side; the nose goes up or down from there.
+  const float pitch = std::atan2(heading.y, std::abs(heading.x)) * engine::Mathf::Rad2Deg;
+  return heading.x >= 0.0f ? pitch : -pitch;
+}
+
+void Shark::TiltCollider(float dt) {
+  const engine::Transform* model = Presenter() ? Presenter()->Graphics() : nullptr;
+  engine::Rigidbody2D* body = Presenter() ? Presenter()->Rigidbody() : nullptr;
+  if (!model || !body || !_look) return;
+  // The model's own roll is its tilt as the fish's look gives it (upright unless the
+  // entry weights its pitch). While it winds up, rams and is stuck the shark points
+  // along its aim instead, so the ram hits along its length.
+  const float roll = engine::Mathf::DeltaAngle(0.0f, model->localEulerAngles().z);
+  const float target = _attacking || _stuck ? TiltOf(Presenter()->Direction) : roll;
+  const float tilt = engine::Mathf::MoveTowardsAngle(_tilt, target, kTiltSpeed * dt);
+  if (tilt == _tilt && roll == _lookRoll) return;
+  _tilt = tilt;
+  _lookRoll = roll;
+  body->SetRotation(tilt);
+  // The look shows the body's tilt once: the model's own roll is taken back out.
+  _look->SetLocalEulerAngles({0.0f, 0.0f, -roll});
+}
 void Shark::OnEnable() {
   // A far shark switched off mid-attack lost its routine; it starts over from idle.
   if (_attacking && !_attack.IsRunning()) {

@@ -9,6 +9,7 @@
 #include "bar/Dish.h"
 #include "bar/MenueSign.h"
 #include "bar/MenueView.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Gradient.h"
 #include "engine/media/AudioSource.h"
@@ -94,8 +95,9 @@ void BuildCookHands(Cook& cook) {
   hands._source->playOnAwake = false;
   hands._onReadySource = &Object("Bell", self, {}).AddComponent<engine::AudioSource>();
   hands._onReadySource->playOnAwake = false;
-  hands._cookingSound = engine::AudioClip("cook_chopping", 1.2f);
-  hands._onReadySound = engine::AudioClip("cook_ready", 0.6f);
+  const engine::SoundBank& bank = engine::SoundBank::Current();
+  hands._cookingSound = bank.Clip("cook_chopping");
+  hands._onReadySound = bank.Clip("cook_ready");
   engine::Ref<CookAnimations> work = &hands;
   cook._events._onDishCookStarted.Bind(work, [work](const Dish&) {
     work->StartCooking();
@@ -253,10 +255,11 @@ T& BuildGuest(const std::string& name, const BarLayout& layout, const std::vecto
 
   auto& sounds = object.AddComponent<CustomerSounds>();
   sounds._source = &object.AddComponent<engine::AudioSource>();
-  sounds._onFoodGot = engine::AudioClip("customer_food_got", 0.3f);
-  sounds._eatSounds = {engine::AudioClip("customer_eat_0", 0.25f), engine::AudioClip("customer_eat_1", 0.25f)};
+  const engine::SoundBank& bank = engine::SoundBank::Current();
+  sounds._onFoodGot = bank.Clip("customer_food_got");
+  sounds._eatSounds = {bank.Clip("customer_eat_0"), bank.Clip("customer_eat_1")};
   for (const auto& skin : animations._skins) {
-    sounds._angrySounds.push_back({skin, engine::AudioClip("customer_angry", 0.4f)});
+    sounds._angrySounds.push_back({skin, bank.Clip("customer_angry")});
   }
 
   // The reactions each moment of the visit plays.

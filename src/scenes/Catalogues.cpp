@@ -6,6 +6,7 @@
 #include "dive/DiveLevelLoader.h"
 #include "dive/FishLoader.h"
 #include "economy/EquipmentCatalogueLoader.h"
+#include "engine/audio/SoundBankLoader.h"
 #include "engine/core/Log.h"
 #include "engine/data/IdIndex.h"
 #include "engine/data/SpriteNames.h"
@@ -35,6 +36,7 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
   const auto hatsFile = open("data/hats.json");
   const auto questsFile = open("data/quests.json");
   const auto diveLevelFile = open("data/levels/dive.json");
+  const auto soundsFile = open("data/sounds.json");
 
   const engine::NameSet sprites = engine::LoadSpriteNames(*spritesFile);
   const engine::NameSet texts = engine::LoadTranslationKeys(*textsFile);
@@ -67,14 +69,16 @@ Catalogues Catalogues::Load(const DocumentOpener& open) {
   catalogues._skinsData = LoadSkinsData(hatsFile->Root(), tables);
   catalogues._questLibrary = LoadQuestLibrary(questsFile->Root(), tables,
                                               {ingredientIds, dishIds, catalogues._equipment, catalogues._skinsData});
+  catalogues._sounds = engine::LoadSoundBank(soundsFile->Root());
 
   for (const auto* file : {&spritesFile, &textsFile, &ingredientsFile, &fishFile, &dishesFile, &equipmentFile,
-                           &customersFile, &barFile, &hatsFile, &questsFile, &diveLevelFile}) {
+                           &customersFile, &barFile, &hatsFile, &questsFile, &diveLevelFile, &soundsFile}) {
     (*file)->CheckAllRead();
   }
-  engine::Log::Info("Catalogues loaded: {} fish, {} ingredients, {} dishes, {} hats, {} quest lists, {} sprites, {} texts",
-                    fishCount, plainCount, dishCount, catalogues._skinsData.Count(),
-                    catalogues._questLibrary.Lists().size(), sprites.Size(), texts.Size());
+  engine::Log::Info(
+      "Catalogues loaded: {} fish, {} ingredients, {} dishes, {} hats, {} quest lists, {} sprites, {} texts, {} sounds",
+      fishCount, plainCount, dishCount, catalogues._skinsData.Count(), catalogues._questLibrary.Lists().size(),
+      sprites.Size(), texts.Size(), catalogues._sounds.Designs().size());
   return catalogues;
 }
 

@@ -5,6 +5,7 @@
 #include "bar/IngredientsPreset.h"
 #include "dive/DiveLevel.h"
 #include "economy/EquipmentCatalogue.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/data/DataDocument.h"
 #include "quests/QuestLibrary.h"
 #include "rewards/SkinsData.h"
@@ -18,7 +19,7 @@ namespace game {
 
 /// Every designer catalogue of the game, loaded from data/ and cross-checked: the food
 /// catalogue (fish, plain ingredients, dishes), the equipment stats and prices, the
-/// bar's evening timetables, the hats and the quest library. Read-only once loaded;
+/// bar's evening timetables, the hats, the quest library and the sound bank. Read-only once loaded;
 /// pointers between entries stay valid while it lives, also when it is moved.
 struct Catalogues {
   /// Opens one data file by its name as errors report it ("data/fish.json").
@@ -38,6 +39,8 @@ struct Catalogues {
   SkinsData _skinsData;
   QuestLibrary _questLibrary;
   DiveLevel _diveLevel;
+  /// Every clip's sound design (data/sounds.json).
+  engine::SoundBank _sounds;
 };
 
 }  // namespace game

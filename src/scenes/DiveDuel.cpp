@@ -112,7 +112,8 @@ DiveDuel BuildDiveDuel(const DiveHarpoon& harpoon, const DivePlayer& player, eng
   view._sliderParrent = follow.GetComponent<engine::RectTransform>();
   view._sliderRotation = side.GetComponent<engine::RectTransform>();
   view._winShare = qte._winTreshold / HardFishQTE::kFullValue;
-  view._screenMargin = {kGaugeDistance + kGaugeSize.x * 0.5f + 90.0f, kGaugeSize.y * 0.5f + 120.0f};
+  // Round the gauge: its flag on the side, the hooked fish above it.
+  view._screenMargin = {kGaugeSize.x * 0.5f + 90.0f, kGaugeSize.y * 0.5f + 120.0f};
   engine::Image* fishIcon = nullptr;
   BuildGauge(&side.transform(), view, view._winShare, fishIcon);
   duel.slider = &view;

@@ -9,6 +9,7 @@
 #include "dive/PlayerPresenter.h"
 #include "dive/Shark.h"
 #include "dive/SharkChargeArrow.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace game {
@@ -84,6 +86,29 @@ struct Band {
   float bottom = 0.0f;  // world y
 };
 
+float DistanceToNearest(engine::Vector2 at, const std::vector<engine::Vector2>& points) {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const engine::Vector2 point : points) nearest = std::min(nearest, (point - at).magnitude());
+  return nearest;
+}
+
+// A place from `draw` at least `clearance` from every point; when a few draws find none
+// (a home that lies almost all in the clear zone), the farthest of them.
+template <class Draw>
+engine::Vector2 FarthestOf(Draw draw, const std::vector<engine::Vector2>& points, float clearance) {
+  constexpr int kTries = 12;
+  engine::Vector2 best = draw();
+  float bestDistance = DistanceToNearest(best, points);
+  for (int i = 1; i < kTries && bestDistance < clearance; ++i) {
+    const engine::Vector2 at = draw();
+    if (const float distance = DistanceToNearest(at, points); distance > bestDistance) {
+      best = at;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 FishPresenter& SpawnFish(const Fish& fish, engine::Vector2 position) {
@@ -120,13 +145,16 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
   source.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
   auto& sounds = managerObject.AddComponent<FishSounds>();
   sounds._source = &source;
-  sounds._deathSounds = {engine::AudioClip("fish_death_0", 0.5f), engine::AudioClip("fish_death_1", 0.5f)};
-  sounds._knifeSounds = {engine::AudioClip("fish_knife_hurt_0", 0.3f), engine::AudioClip("fish_knife_hurt_1", 0.3f)};
-  sounds._harpoonSounds = {engine::AudioClip("fish_harpoon_bounce", 0.25f)};
-  sounds._butcheringSounds = {engine::AudioClip("fish_butchering", 1.0f)};
+  const engine::SoundBank& bank = engine::SoundBank::Current();
+  sounds._deathSounds = {bank.Clip("fish_death_0"), bank.Clip("fish_death_1")};
+  sounds._knifeSounds = {bank.Clip("fish_knife_hurt_0"), bank.Clip("fish_knife_hurt_1")};
+  sounds._harpoonSounds = {bank.Clip("fish_harpoon_bounce")};
+  sounds._butcheringSounds = {bank.Clip("fish_butchering")};
 
   std::vector<FishPresenter*> fish;
   const float surface = level._surfaceLevel;
+  const std::vector<engine::Vector2> entries = level.EntryPoints();
+  const float clearance = level._cutScene._fishClearance;
   for (const Fish* entry : catalogue) {
     // The areas that reach into the fish's depth band, cut down to it.
     std::vector<std::pair<const DiveLevel::Area*, Band>> homes;
@@ -142,12 +170,20 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
     }
     for (int school = 0; school < kSchools; ++school) {
       const auto& [area, band] = homes[static_cast<std::size_t>(school) % homes.size()];
-      const engine::Vector2 centre{engine::Random::Range(area->_rect.xMin(), area->_rect.xMax()),
-                                   engine::Random::Range(band.bottom, band.top)};
+      const auto inArea = [area = area, band = band](engine::Vector2 at) {
+        return engine::Vector2{std::clamp(at.x, area->_rect.xMin(), area->_rect.xMax()),
+                               std::clamp(at.y, band.bottom, band.top)};
+      };
+      const auto draw = [area = area, band = band] {
+        return engine::Vector2{engine::Random::Range(area->_rect.xMin(), area->_rect.xMax()),
+                               engine::Random::Range(band.bottom, band.top)};
+      };
+      // A school keeps off the entry spots by its whole spread.
+      const engine::Vector2 centre = FarthestOf(draw, entries, clearance + kSchoolSpread);
       for (int i = 0; i < kSchoolSize; ++i) {
-        const engine::Vector2 at = centre + engine::Random::insideUnitCircle() * kSchoolSpread;
-        fish.push_back(&SpawnFish(*entry, {std::clamp(at.x, area->_rect.xMin(), area->_rect.xMax()),
-                                           std::clamp(at.y, band.bottom, band.top)}));
+        const engine::Vector2 at = FarthestOf(
+            [&] { return inArea(centre + engine::Random::insideUnitCircle() * kSchoolSpread); }, entries, clearance);
+        fish.push_back(&SpawnFish(*entry, at));
       }
     }
   }

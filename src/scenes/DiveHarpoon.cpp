@@ -6,6 +6,7 @@
 #include "dive/PlayerSounds.h"
 #include "dive/RangeViewer.h"
 #include "dive/Rope.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/LineRenderer.h"
@@ -161,11 +162,12 @@ DiveHarpoon BuildDiveHarpoon(const DivePlayer& player) {
   sounds._playerSounds = &Source(pivot, false);
   GameObject& reelSound = engine::CreateGameObject("ReelSound", &pivot.transform());
   engine::AudioSource& reelSource = Source(reelSound, true);
-  reelSource.SetClip(engine::AudioClip("harpoon_reel", 0.5f));
+  const engine::SoundBank& bank = engine::SoundBank::Current();
+  reelSource.SetClip(bank.Clip("harpoon_reel"));
   sounds._reelSource = &reelSource;
-  sounds._harpoonFire = engine::AudioClip("harpoon_fire", 0.3f);
-  sounds._harpoonReturn = engine::AudioClip("harpoon_return", 0.2f);
-  sounds._harpoonStuck = engine::AudioClip("harpoon_stuck", 0.25f);
+  sounds._harpoonFire = bank.Clip("harpoon_fire");
+  sounds._harpoonReturn = bank.Clip("harpoon_return");
+  sounds._harpoonStuck = bank.Clip("harpoon_stuck");
 
   BuildRange(harpoon, player);
 

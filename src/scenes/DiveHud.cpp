@@ -2,10 +2,12 @@
 
 #include "dive/BetterTouch.h"
 #include "ui/ScreenElements.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Volume.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/HoldButtonsSounds.h"
@@ -111,7 +113,7 @@ void BuildInfoPanel(const DiveLevel& level, const DivePlayer& player, engine::Tr
   auto& alarm = panel.AddComponent<engine::AudioSource>();
   alarm.playOnAwake = false;
   alarm.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
-  alarm.SetClip(engine::AudioClip("low_oxygen_alarm", 1.2f));
+  alarm.SetClip(engine::SoundBank::Current().Clip("low_oxygen_alarm"));
   view._audioSource = &alarm;
   hud.infoPanel = &view;
 }
@@ -152,6 +154,31 @@ void BuildUseButton(const DivePlayer& player, engine::Transform* canvas, DiveHud
   hud.useButton = &use;
 }
 
+// The hold control in the use button's place: there while a barrel or a fish to cut up is
+// current (when the use button steps aside), so holds need no knife.
+void BuildHoldButton(const DivePlayer& player, engine::Transform* canvas, DiveHud& hud) {
+  GameObject& root = RoundControl("HoldButton", canvas, {-150.0f, 300.0f}, 220.0f, "dive_hand", "dive_hold");
+  engine::Image& face = *root.GetComponent<engine::Image>();
+  engine::Image& fill = Picture("Fill", &root.transform(), {}, {220.0f, 220.0f}, "dive_ring", {0.4f, 0.9f, 1.0f, 0.9f});
+  fill.type = engine::ImageType::Filled;
+  fill.fillMethod = engine::FillMethod::Radial360;
+  fill.fillOrigin = 2;
+  fill.SetFillAmount(0.0f);
+  fill.raycastTarget = false;
+  auto& control = root.AddComponent<engine::Button>();
+  control.targetGraphic = &face;
+  control.colorTint = false;
+  auto& hold = root.AddComponent<KnifeHoldButton>();
+  hold._targetGraphics = &face;
+  hold._defaultColor = face.color();
+  hold._disabledColor = face.color();
+  hold._interaction = player.interactions;
+  hold._group = &root.AddComponent<engine::CanvasGroup>();
+  hold._control = &control;
+  hold._fill = &fill;
+  hud.holdButton = &hold;
+}
+
 void BuildKeyHelp(engine::Transform* canvas, DiveHud& hud) {
   Anchor(Caption("KeysHint", canvas, {-130.0f, -60.0f}, {240.0f, 50.0f}, 30.0f, "dive_keys_hint").gameObject(),
          {1.0f, 1.0f});
@@ -190,6 +217,7 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
 
   BuildInfoPanel(level, player, root, hud);
   BuildUseButton(player, root, hud);
+  BuildHoldButton(player, root, hud);
 
   GameObject& turbo = RoundControl("TurboButton", root, {-150.0f, 580.0f}, 170.0f, "dive_turbo", "dive_turbo");
   hud.turbo = &turbo.AddComponent<TurboControl>();
@@ -245,7 +273,7 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   holdSounds._audioSource = &sounds.AddComponent<engine::AudioSource>();
   holdSounds._audioSource->playOnAwake = false;
   holdSounds._audioSource->outputAudioMixerGroup = std::string(engine::AudioMixer::kUIGroup);
-  holdSounds._clip = engine::AudioClip("hold_rise", 3.0f);
+  holdSounds._clip = engine::SoundBank::Current().Clip("hold_rise");
   return hud;
 }
 

@@ -5,6 +5,7 @@
 #include "dive/JoystickControls.h"
 #include "dive/JoystickView.h"
 #include "dive/KnifeButton.h"
+#include "dive/KnifeHoldButton.h"
 #include "dive/TurboControl.h"
 #include "dive/UIEffects.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,7 @@
 
 namespace game {
 
-/// The dive's screen: the floating joystick, the gauge panel, the use, turbo and aim
+/// The dive's screen: the floating joystick, the gauge panel, the use, hold, turbo and aim
 /// controls, the key help, the low-oxygen and depth vignettes and the fade of the cut
 /// scene, all bound to `player`.
 struct DiveHud {
@@ -23,6 +24,8 @@ struct DiveHud {
   JoystickView* joystickView = nullptr;
   InfoPanelView* infoPanel = nullptr;
   KnifeButton* useButton = nullptr;
+  /// Shown while a barrel or a fish to cut up is current.
+  KnifeHoldButton* holdButton = nullptr;
   TurboControl* turbo = nullptr;
   engine::Button* aimButton = nullptr;
   /// Shown while aiming; the scene binds it to the gun.

@@ -141,8 +141,9 @@ void BuildDiveScene(GameSetup& setup) {
   BuildDiveFish(level, catalogue, player.presenter);
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
-  BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
+  // The guides first, so the bag's panel covers the compass and the depth tape.
   BuildDiveGuides(hud.canvas->transform(), player);
+  BuildDiveBagHud(&hud.canvas->transform(), *player.inventory);
   BuildDiveDuel(harpoon, player, &hud.canvas->transform());
   BindDiveHandOver(switcher, player);
   BindHarpoonControls(harpoon, hud);

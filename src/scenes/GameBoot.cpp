@@ -51,6 +51,8 @@ void GameBoot::Start(engine::Runtime& runtime) {
     try {
       _catalogues = std::make_unique<Catalogues>(Catalogues::Load(_options.dataDir));
       _setup.catalogues = _catalogues.get();
+      // The scenes take their clips, and the window its sounds, from the current bank.
+      engine::SoundBank::SetCurrent(_catalogues->_sounds);
     } catch (const engine::DataError& error) {
       engine::Log::Error("{}", error.what());
       _setup.bootProblem = std::string("The game's data is broken, so it cannot start:\n") + error.what();

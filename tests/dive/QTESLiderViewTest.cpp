@@ -2,6 +2,7 @@
 #include "dive/QTESLiderView.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/RuntimeFixture.h"
@@ -76,7 +77,44 @@ TEST_F(QTESLiderViewTest, TheGaugeFollowsTheDiverOnTheScreen) {
   const float scale = screen->GetComponentInParent<engine::Canvas>()->scaleFactor();
   movement->transform().SetPosition({-500.0f, 4.0f, 0.0f});
   StepFrames(1);
-  EXPECT_NEAR(view->_sliderParrent->transform().position().x, 200.0f * scale, 0.01f);
+  EXPECT_NEAR(sideRect->transform().position().x, 200.0f * scale, 0.01f);
+}
+
+// Near an edge the gauge takes the diver's other side instead of sliding over the diver.
+TEST_F(QTESLiderViewTest, NearTheScreensEdgeTheGaugeStaysOnTheScreenAndOffTheDiver) {
+  view->_screenMargin = {60.0f, 250.0f};
+  const float scale = screen->GetComponentInParent<engine::Canvas>()->scaleFactor();
+  const auto width = static_cast<float>(engine::Screen::width());
+  const auto height = static_cast<float>(engine::Screen::height());
+  const float distance = 150.0f * scale;
+  struct Case {
+    const char* name;
+    PlayerMovement::FacingSide facing;
+    engine::Vector2 screen;  // the diver's point, as shares of the screen
+    float side;              // where the gauge is expected: +1 right of the diver, -1 left
+  };
+  const Case cases[] = {
+      {"middle, facing right: behind on the left", PlayerMovement::FacingSide::Right, {0.5f, 0.5f}, -1.0f},
+      {"middle, facing left: behind on the right", PlayerMovement::FacingSide::Left, {0.5f, 0.5f}, 1.0f},
+      {"at the left edge facing right: in front", PlayerMovement::FacingSide::Right, {0.05f, 0.5f}, 1.0f},
+      {"at the right edge facing left: in front", PlayerMovement::FacingSide::Left, {0.95f, 0.5f}, -1.0f},
+      {"above the top: held under it", PlayerMovement::FacingSide::Right, {0.5f, 1.2f}, -1.0f},
+  };
+  for (const Case& c : cases) {
+    movement->Side = c.facing;
+    const engine::Vector3 world =
+        camera->ScreenToWorldPoint({c.screen.x * width, c.screen.y * height, 12.0f});
+    movement->transform().SetPosition({world.x, world.y, 0.0f});
+    screen->SetActive(true);
+    StepFrames(1);
+    const engine::Vector3 diver = camera->WorldToScreenPoint(movement->transform().position());
+    const engine::Vector3 gauge = sideRect->transform().position();
+    EXPECT_NEAR(gauge.x - diver.x, c.side * distance, 0.5f) << c.name;
+    EXPECT_EQ(view->_slider->transform().localScale().x, c.side) << c.name;
+    EXPECT_GE(gauge.y, 250.0f * scale - 0.5f) << c.name;
+    EXPECT_LE(gauge.y, height - 250.0f * scale + 0.5f) << c.name;
+    screen->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "dive/HarpoonSpear.h"
 #include "dive/Shark.h"
 #include "dive/SharkChargeArrow.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -148,6 +152,55 @@ TEST_F(SharkTest, RammingScenerySticksItForThreeSecondsButNotThePlayerOrTheSpear
     }
     engine::Destroy(shark.gameObject());
     if (obstacle) engine::Destroy(*obstacle);
+    StepFrames(1);
+  }
+}
+
+// What is seen of the shark and what it hits with turn together: upright while it swims
+// (unless its entry weights the model's pitch), along its aim while it rams.
+TEST_F(SharkTest, ItsColliderAndLookTiltTogetherUprightWhenSwimmingAlongTheAimWhenRamming) {
+  struct Case {
+    const char* name;
+    engine::Vector2 shark;    // the player waits at the origin
+    engine::Vector2 heading;  // set while it swims
+    float pitchWeight;        // the entry's weight of the model's pitch
+    double seconds;
+    float tilt;  // degrees, counter-clockwise
+  };
+  const Case cases[] = {
+      {"swimming diagonally stays upright", {10.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, 0.6, 0.0f},
+      {"a pitched model tilts the body with it", {10.0f, 0.0f}, {1.0f, 1.0f}, 1.0f, 0.6, 45.0f},
+      {"ramming down-left from up-right", {4.0f, 4.0f}, {}, 0.0f, 2.6, 45.0f},
+      {"ramming up-right from down-left", {-3.0f, -3.0f}, {}, 0.0f, 2.6, 45.0f},
+      {"ramming down-right from up-left", {-4.0f, 2.0f}, {}, 0.0f, 2.6, -26.57f},
+  };
+  for (const Case& c : cases) {
+    body->SetPosition({0.0f, 0.0f});
+    game::Fish& entry = SharkEntry();
+    entry._fishView._rotationMultiplier = {c.pitchWeight, 1.0f, 0.0f};
+    entry._fishMovement._colliderSize = {3.0f, 0.6f};  // long and thin, so a tilt shows
+    game::FishPresenter& fish = Spawn(entry, c.shark);
+    game::Shark& shark = *fish.Part<game::Shark>();
+    if (c.heading != engine::Vector2::zero) {
+      fish.Movement()->SetCanMove(false);
+      fish.Direction = c.heading;
+    }
+    StepSeconds(c.seconds);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, fish.Rigidbody()->rotation()), c.tilt, 1.0f) << c.name;
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, fish.Graphics()->eulerAngles().z), c.tilt, 1.0f)
+        << c.name << ": the model shows the body's tilt, once";
+    // A point 1.2 along the shark's length is inside only a capsule turned with it.
+    const float a = c.tilt * engine::Mathf::Deg2Rad;
+    const engine::Vector2 along{std::cos(a) * 1.2f, std::sin(a) * 1.2f};
+    EXPECT_TRUE(fish.GetComponent<engine::CapsuleCollider2D>()->OverlapPoint(fish.Rigidbody()->position() + along))
+        << c.name;
+    if (c.heading == engine::Vector2::zero) {
+      body->SetPosition({-60.0f, 0.0f});  // gone: after the recovery it swims upright again
+      StepSeconds(1.5);
+      EXPECT_FALSE(shark.Attacking()) << c.name;
+      EXPECT_NEAR(shark.Tilt(), 0.0f, 0.01f) << c.name;
+    }
+    engine::Destroy(fish.gameObject());
     StepFrames(1);
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "dive/FishPresenter.h"
 #include "dive/PlayerHydrogen.h"
 #include "dive/PlayerWaterInteractions.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
 
@@ -24,6 +26,14 @@ inline engine::GameObject& Diver(GameDriver& game) {
 inline engine::Vector2 DiverPosition(GameDriver& game) {
   const engine::Vector3 p = Diver(game).transform().position();
   return {p.x, p.y};
+}
+
+/// Brings `fish` (switched off far away, perhaps) to `offset` from the diver: a test then
+/// does not hang on where the sea happened to put it.
+inline void BringToTheDiver(GameDriver& game, game::FishPresenter& fish, engine::Vector2 offset) {
+  fish.gameObject().SetActive(true);
+  fish.Rigidbody()->SetPosition(DiverPosition(game) + offset);
+  game.RunFrames(1);
 }
 
 /// Holds the keys of `stick` (-1, 0 or 1 per axis) for `seconds` of game time.

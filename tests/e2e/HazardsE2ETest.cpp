@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -42,22 +41,16 @@ class HazardsE2ETest : public ::testing::Test {
     last = tank->HydrogenAmount();
   }
 
-  /// The nearest live fish that has the part T.
+  /// A live fish that has the part T, the first of the sea's, brought to `offset` from
+  /// the diver.
   template <class T>
-  game::FishPresenter* Nearest() {
-    game::FishPresenter* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    const engine::Vector2 at = test::DiverPosition(game);
-    for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
+  game::FishPresenter* BroughtNear(engine::Vector2 offset) {
+    for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>(true)) {
       if (fish->Dead() || !fish->Part<T>()) continue;
-      const engine::Vector3 p = fish->transform().position();
-      const float d = (engine::Vector2{p.x, p.y} - at).magnitude();
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = fish;
-      }
+      test::BringToTheDiver(game, *fish, offset);
+      return fish;
     }
-    return best;
+    return nullptr;
   }
 
   /// Swims after `fish` until the diver is within `reach` of it; false when it got away.
@@ -82,7 +75,7 @@ class HazardsE2ETest : public ::testing::Test {
 };
 
 TEST_F(HazardsE2ETest, ASharkThatWindsUpRamsTheDiverAndItsBiteTakesAFifthOfTheTank) {
-  game::FishPresenter* fish = Nearest<game::Shark>();
+  game::FishPresenter* fish = BroughtNear<game::Shark>({9.0f, 0.0f});
   ASSERT_TRUE(fish) << "the sea holds no shark";
   game::Shark& shark = *fish->Part<game::Shark>();
   int rams = 0;
@@ -95,7 +88,7 @@ TEST_F(HazardsE2ETest, ASharkThatWindsUpRamsTheDiverAndItsBiteTakesAFifthOfTheTa
 }
 
 TEST_F(HazardsE2ETest, AJellyfishTheDiverSwimsUpToStingsATenthOfTheTankAfterADelay) {
-  game::FishPresenter* fish = Nearest<game::Medusa>();
+  game::FishPresenter* fish = BroughtNear<game::Medusa>({5.0f, 0.0f});
   ASSERT_TRUE(fish) << "the sea holds no jellyfish";
   game::Medusa& jellyfish = *fish->Part<game::Medusa>();
   ASSERT_TRUE(SwimUpTo(*fish, 2.5f));
@@ -137,7 +130,7 @@ class KnifeE2ETest : public HazardsE2ETest {
 };
 
 TEST_F(KnifeE2ETest, AFishCutDownWithTheUseKeyCountsAsAKnifeKillInTheSavedRecord) {
-  game::FishPresenter* fish = Nearest<game::Medusa>();  // slow enough to catch
+  game::FishPresenter* fish = BroughtNear<game::Medusa>({5.0f, 0.0f});  // slow enough to catch
   ASSERT_TRUE(fish);
   const int health = fish->Part<game::FishHealth>()->CurrentHealth();
   ASSERT_LE(health, game::Knife::Damage()) << "one blow should do";

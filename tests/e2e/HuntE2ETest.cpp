@@ -1,12 +1,15 @@
 #include "bar/IngredientStorage.h"
 #include "dive/Fish.h"
+#include "dive/FishMovement.h"
 #include "dive/FishPresenter.h"
 #include "dive/HarpoonRotator.h"
 #include "dive/HarpoonSpear.h"
+#include "dive/Medusa.h"
 #include "dive/PlayerHarpoon.h"
 #include "dive/PlayerInventory.h"
 #include "dive/PlayerMovement.h"
 #include "dive/PlayerPresenter.h"
+#include "dive/Shark.h"
 #include "e2e/DiveSteps.h"
 #include "engine/core/FindObjects.h"
 #include "engine/input/Input.h"
@@ -18,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
+#include <utility>
 #include <ostream>
 #include <string>
 
@@ -37,27 +40,26 @@ class HuntE2ETest : public ::testing::Test {
     ASSERT_TRUE(harpoon);
   }
 
-  /// The nearest live, catchable fish whose needed force lies in (`above`, `upTo`].
-  game::FishPresenter* NearestFish(float above, float upTo) {
-    game::FishPresenter* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    const engine::Vector2 at = test::DiverPosition(game);
-    for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>()) {
+  /// A live, catchable fish whose needed force lies in (`above`, `upTo`], of the slowest
+  /// such kind that neither bites nor stings, brought 5 units in front of the diver: the
+  /// hunt does not hang on where the sea happened to put the fish.
+  game::FishPresenter* FishInFront(float above, float upTo) {
+    game::FishPresenter* chosen = nullptr;
+    for (game::FishPresenter* fish : engine::FindObjectsOfType<game::FishPresenter>(true)) {
       const float need = fish->NeededForce();
       if (fish->Dead() || need <= above || need > upTo || !fish->GetFish()->_fishInfo._canBeCaught) continue;
-      const engine::Vector3 p = fish->transform().position();
-      const float d = (engine::Vector2{p.x, p.y} - at).magnitude();
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = fish;
-      }
+      const game::Fish& kind = *fish->GetFish();
+      if (fish->Part<game::Shark>() || fish->Part<game::Medusa>() || kind._fishInfo._damagePercent > 0.0f) continue;
+      const auto speed = [](const game::Fish& f) { return std::pair{f._fishMovement._runningSpeed, f.Id()}; };
+      if (!chosen || speed(kind) < speed(*chosen->GetFish())) chosen = fish;
     }
-    return best;
+    if (chosen) test::BringToTheDiver(game, *chosen, {5.0f, 0.0f});
+    return chosen;
   }
 
-  game::FishPresenter* NearestEasyFish() { return NearestFish(-1.0f, harpoon->Force()); }
-  /// The nearest fish too strong for the gun that it can still fight.
-  game::FishPresenter* NearestHardFish() { return NearestFish(harpoon->Force(), 2.0f * harpoon->Force()); }
+  game::FishPresenter* EasyFishInFront() { return FishInFront(-1.0f, harpoon->Force()); }
+  /// A fish too strong for the gun that it can still fight.
+  game::FishPresenter* HardFishInFront() { return FishInFront(harpoon->Force(), 2.0f * harpoon->Force()); }
 
   /// Swims near `fish`, aims at it with the mouse and fires with the space key until the
   /// spear is in it; false when it never is.
@@ -82,10 +84,15 @@ class HuntE2ETest : public ::testing::Test {
     return false;
   }
 
-  /// Hunts the nearest fish the gun lands at once; returns its entry once it is in the bag.
+  /// Hunts a fish the gun lands at once; returns its entry once it is in the bag.
   const game::Fish* HuntOne() {
-    game::FishPresenter* fish = NearestEasyFish();
+    // Clear of the boat and the surface first.
+    test::SwimTo(game, test::DiverPosition(game) + engine::Vector2{0.0f, -4.0f}, 0.8f);
+    game::FishPresenter* fish = EasyFishInFront();
     if (!fish) return nullptr;
+    // It holds still: this is about landing a fish, not about chasing one.
+    fish->Movement()->SetCanMove(false);
+    fish->Rigidbody()->SetVelocity({});
     engine::Ref<game::FishPresenter> target(fish);
     const game::Fish* entry = fish->GetFish();
     if (!ShootAt(target)) return nullptr;
@@ -125,11 +132,10 @@ class HardFishDuelE2ETest : public HuntE2ETest, public ::testing::WithParamInter
 
 TEST_P(HardFishDuelE2ETest, AFishTooStrongForTheGunStartsTheDuelWhichTappingWins) {
   const DuelCase& c = GetParam();
-  game::FishPresenter* hard = NearestHardFish();
-  ASSERT_TRUE(hard) << "the sea holds no fish for a duel";
-  // The strong fish live deep, further than a first tank reaches: this one swims up to the diver.
+  // The strong fish live deep, further than a first tank reaches: one swims up to the diver.
   ASSERT_TRUE(test::SwimTo(game, test::DiverPosition(game) + engine::Vector2{0.0f, -4.0f}, 0.8f));
-  hard->Rigidbody()->SetPosition(test::DiverPosition(game) + engine::Vector2{5.0f, 0.0f});
+  game::FishPresenter* hard = HardFishInFront();
+  ASSERT_TRUE(hard) << "the sea holds no fish for a duel";
   engine::Ref<game::FishPresenter> fish(hard);
   const game::Fish* entry = hard->GetFish();
   ASSERT_TRUE(ShootAt(fish)) << "the spear never got into the fish";

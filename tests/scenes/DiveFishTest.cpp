@@ -13,7 +13,7 @@ namespace {
 
 class DiveFishTest : public test::RuntimeTest {};
 
-TEST_F(DiveFishTest, EveryCatalogueFishLivesInTheSeaWithinItsDepths) {
+TEST_F(DiveFishTest, EveryCatalogueFishLivesInTheSeaWithinItsDepthsAndNoneWhereTheDiverEntersTheWater) {
   const game::Catalogues catalogues = game::Catalogues::Load(REEFBAR_DATA_DIR);
   const game::DiveLevel& level = catalogues._diveLevel;
   std::vector<const game::Fish*> catalogue;
@@ -21,13 +21,18 @@ TEST_F(DiveFishTest, EveryCatalogueFishLivesInTheSeaWithinItsDepths) {
     if (const auto* fish = dynamic_cast<const game::Fish*>(ingredient)) catalogue.push_back(fish);
   }
   ASSERT_FALSE(catalogue.empty());
+  const float clearance = level._cutScene._fishClearance;
+  ASSERT_GT(clearance, 0.0f);
   std::map<int, int> count;
   for (const game::FishPresenter* fish : game::BuildDiveFish(level, catalogue, nullptr)) {
     const game::Fish& entry = *fish->GetFish();
     ++count[entry.Id()];
-    const float depth = level.DepthAt(fish->transform().position().y);
+    const engine::Vector3 p = fish->transform().position();
+    const float depth = level.DepthAt(p.y);
     EXPECT_GE(depth, entry._depth._min) << entry.Name();
     EXPECT_LE(depth, entry._depth._max) << entry.Name();
+    for (const engine::Vector2 at : level.EntryPoints())
+      EXPECT_GE((engine::Vector2{p.x, p.y} - at).magnitude(), clearance) << entry.Name() << " at " << p.x << ", " << p.y;
   }
   for (const game::Fish* entry : catalogue) EXPECT_GT(count[entry->Id()], 0) << entry->Name();
 }

@@ -18,9 +18,19 @@ std::uint64_t& NextVoiceId() {
   return next;
 }
 
-const ProcessWideReset kReset{[] { NextVoiceId() = 1; }};
+std::uint64_t& NextSourceId() {
+  static std::uint64_t next = 1;
+  return next;
+}
+
+const ProcessWideReset kReset{[] {
+  NextVoiceId() = 1;
+  NextSourceId() = 1;
+}};
 
 }  // namespace
+
+AudioSource::AudioSource() : _id(NextSourceId()++) {}
 
 void AudioSource::SetClip(std::optional<AudioClip> clip) {
   _playing = false;

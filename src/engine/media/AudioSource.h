@@ -18,6 +18,8 @@ namespace engine {
 /// the source stops it.
 class AudioSource : public Behaviour {
  public:
+  AudioSource();
+
   /// Starts again from the beginning at the clip's end instead of stopping.
   bool loop = false;
   /// Keeps playing silently.
@@ -63,6 +65,8 @@ class AudioSource : public Behaviour {
   std::span<const AudioVoice> voices() const { return _voices; }
   /// Increases with every Play, so the backend can tell a restart from a continuation.
   std::uint64_t playCount() const { return _playCount; }
+  /// Unique within the Runtime, so the backend can tell sources apart between frames.
+  std::uint64_t id() const { return _id; }
   /// What the backend plays at: volume times the mixer group's gain, 0 when muted.
   float EffectiveVolume() const;
 
@@ -83,6 +87,7 @@ class AudioSource : public Behaviour {
   bool _paused = false;
   bool _started = false;
   std::uint64_t _playCount = 0;
+  std::uint64_t _id;
 };
 
 }  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/audio/SoundBankLoader.h"
+
+#include "engine/data/EnumName.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<EnumName<Waveform>, 5> kWaveNames{{
+    {"square", Waveform::Square},
+    {"saw", Waveform::Saw},
+    {"sine", Waveform::Sine},
+    {"triangle", Waveform::Triangle},
+    {"noise", Waveform::Noise},
+}};
+
+// Audible pitches, and times no effect needs to exceed.
+constexpr ValueRange<float> kFrequency{20.0f, 20000.0f};
+constexpr ValueRange<float> kSeconds{0.0f, 10.0f};
+constexpr ValueRange<float> kLevel{0.0f, 1.0f};
+
+SoundLayer LoadLayer(const DataNode& node) {
+  SoundLayer layer;
+  layer.wave = node.RequiredEnum<Waveform>("wave", kWaveNames);
+  layer.frequency = node.Required<float>("frequency", kFrequency);
+  layer.slideTo = node.Optional<float>("slideTo", layer.frequency, kFrequency);
+  layer.attack = node.Optional<float>("attack", 0.0f, kSeconds);
+  layer.sustain = node.Optional<float>("sustain", 0.0f, kSeconds);
+  layer.decay = node.Optional<float>("decay", 0.0f, kSeconds);
+  if (layer.PlayLength() <= 0.0f) node.Fail("a layer needs a length: attack + sustain + decay is 0");
+  layer.volume = node.Optional<float>("volume", 1.0f, kLevel);
+  layer.duty = node.Optional<float>("duty", 0.5f, {0.05f, 0.95f});
+  if (const auto vibrato = node.OptionalChild("vibrato")) {
+    layer.vibratoDepth = vibrato->Required<float>("depth", {0.0f, 12.0f});
+    layer.vibratoRate = vibrato->Required<float>("rate", {0.1f, 50.0f});
+  }
+  if (node.Has("lowPass")) layer.lowPass = node.Required<float>("lowPass", kFrequency);
+  layer.start = node.Optional<float>("start", 0.0f, kSeconds);
+  layer.repeat = node.Optional<int>("repeat", 1, {1, 64});
+  layer.every = node.Optional<float>("every", 0.0f, kSeconds);
+  if (layer.repeat > 1 && layer.every <= 0.0f) node.FailAt("every", "a repeated layer needs \"every\" above 0");
+  layer.repeatPitch = node.Optional<float>("repeatPitch", 1.0f, {0.25f, 4.0f});
+  return layer;
+}
+
+}  // namespace
+
+SoundBank LoadSoundBank(const DataNode& root) {
+  SoundBank bank;
+  for (const auto& [name, entry] : root.Child("sounds").Members()) {
+    if (name.empty()) entry.Fail("a sound needs a name");
+    entry.Optional<std::string>("about", "");
+    SoundDesign design;
+    for (const DataNode& layer : entry.Array("layers")) design.layers.push_back(LoadLayer(layer));
+    if (design.layers.empty()) entry.FailAt("layers", "a sound needs at least one layer");
+    const float end = design.Length();
+    if (entry.Has("length")) {
+      design.length = entry.Required<float>("length", kSeconds);
+      // A little slack: the layers' end is a float sum of the same decimal times.
+      if (design.length + 1e-4f < end)
+        entry.FailAt("length", fmt::format("{} s is shorter than the layers, which end at {:.3f} s", design.length, end));
+    }
+    bank.Add(name, std::move(design));
+  }
+  return bank;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/audio/AudioSync.h"
+
+#include "engine/audio/PlayingSounds.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/AudioLevels.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSource.h"
+#include "support/RuntimeFixture.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down what it is asked to do, one line per call.
+class RecordingDevice : public engine::AudioDevice {
+ public:
+  Handle Start(std::string_view clip, float offsetSeconds, bool loop, float volume) override {
+    if (refused.contains(std::string(clip))) {
+      calls.push_back(fmt::format("refused {}", clip));
+      return kNoSound;
+    }
+    calls.push_back(fmt::format("start {} #{} at {:.2f}{} vol {:.2f}", clip, next, offsetSeconds, loop ? " loop" : "",
+                                volume));
+    return next++;
+  }
+  void Stop(Handle sound) override {
+    if (sound != kNoSound) calls.push_back(fmt::format("stop #{}", sound));
+  }
+  void SetVolume(Handle sound, float volume) override { calls.push_back(fmt::format("volume #{} {:.2f}", sound, volume)); }
+  void SetPaused(Handle sound, bool paused) override {
+    calls.push_back(fmt::format("{} #{}", paused ? "pause" : "resume", sound));
+  }
+  /// The calls since the last Take.
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+  std::vector<std::string> calls;
+  std::set<std::string> refused;
+
+ private:
+  Handle next = 1;
+};
+
+class AudioSyncTest : public test::RuntimeTest {
+ protected:
+  AudioSyncTest() {
+    source.playOnAwake = false;
+    source.SetClip(AudioClip("reel", 1.0f));
+  }
+
+  /// One frame of the game, then the device brought in line, as the window does it.
+  std::vector<std::string> Frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      StepFrames(1);
+      sync.Apply(engine::CollectPlayingSounds());
+    }
+    return device.Take();
+  }
+
+  engine::GameObject& object = engine::CreateGameObject("Speaker");
+  AudioSource& source = object.AddComponent<AudioSource>();
+  RecordingDevice device;
+  engine::AudioSync sync{device};
+};
+
+TEST_F(AudioSyncTest, ClipsAndOneShotsStartOnceAndStopWhenTheLogicEndsThem) {
+  EXPECT_THAT(Frame(), IsEmpty()) << "nothing plays yet";
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot(AudioClip("clunk", 0.1f), 0.5f);
+  EXPECT_THAT(Frame(), ElementsAre("start reel #1 at 0.00 loop vol 1.00", "start clunk #2 at 0.00 vol 0.50"));
+  EXPECT_THAT(Frame(3), IsEmpty()) << "playing on needs no call";
+  EXPECT_THAT(Frame(4), ElementsAre("stop #2")) << "the one-shot's clip is over";
+  source.Stop();
+  EXPECT_THAT(Frame(), ElementsAre("stop #1"));
+}
+
+TEST_F(AudioSyncTest, PlayingAgainRestartsAndAnEndedClipStops) {
+  source.Play();
+  Frame();
+  source.Play();
+  EXPECT_THAT(Frame(), ElementsAre("stop #1", "start reel #2 at 0.00 vol 1.00"));
+  source.SetClip(AudioClip("chop", 0.5f));
+  source.Play();
+  EXPECT_THAT(Frame(), ElementsAre("stop #2", "start chop #3 at 0.00 vol 1.00")) << "a new clip";
+  EXPECT_THAT(Frame(30), ElementsAre("stop #3")) << "no loop: the clip ends";
+}
+
+TEST_F(AudioSyncTest, AStartPartWayThroughBeginsThereOnTheDevice) {
+  source.Play();
+  source.SetTime(0.6f);
+  EXPECT_THAT(Frame(), ElementsAre("start reel #1 at 0.62 vol 1.00"));
+}
+
+TEST_F(AudioSyncTest, TheDeviceFollowsTheVolumeTheMixerGroupMuteAndPause) {
+  source.outputAudioMixerGroup = std::string(engine::AudioMixer::kSoundsGroup);
+  source.loop = true;
+  source.Play();
+  Frame();
+  source.SetVolume(0.5f);
+  EXPECT_THAT(Frame(), ElementsAre("volume #1 0.50"));
+  engine::AudioMixer::Main().SetFloat("SoundsVolume", engine::LinearToDecibel(0.5f));
+  EXPECT_THAT(Frame(), ElementsAre("volume #1 0.25")) << "the settings screen's slider";
+  engine::AudioMixer::Main().SetFloat("SoundsVolume", 20.0f);
+  EXPECT_THAT(Frame(), ElementsAre("volume #1 1.00")) << "a boost past full scale is held at full scale";
+  source.mute = true;
+  EXPECT_THAT(Frame(), ElementsAre("volume #1 0.00"));
+  source.mute = false;
+  source.Pause();
+  EXPECT_THAT(Frame(), ElementsAre("volume #1 1.00", "pause #1"));
+  EXPECT_THAT(Frame(5), IsEmpty());
+  source.UnPause();
+  EXPECT_THAT(Frame(), ElementsAre("resume #1"));
+}
+
+TEST_F(AudioSyncTest, ADisabledDeactivatedOrDestroyedSourceFallsSilent) {
+  const struct {
+    const char* how;
+    void (*silence)(engine::GameObject&, AudioSource&);
+  } cases[] = {
+      {"disabled", [](engine::GameObject&, AudioSource& s) { s.SetEnabled(false); }},
+      {"deactivated", [](engine::GameObject& o, AudioSource&) { o.SetActive(false); }},
+      {"destroyed", [](engine::GameObject& o, AudioSource&) { engine::Destroy(o); }},
+  };
+  for (const auto& c : cases) {
+    engine::GameObject& speaker = engine::CreateGameObject(c.how);
+    auto& playing = speaker.AddComponent<AudioSource>();
+    playing.loop = true;
+    playing.SetClip(AudioClip("hum", 1.0f));
+    const auto started = Frame();
+    ASSERT_EQ(started.size(), 1u) << c.how;
+    c.silence(speaker, playing);
+    const std::string handle = started[0].substr(started[0].find('#'), 2);
+    EXPECT_THAT(Frame(), ElementsAre("stop " + handle)) << c.how;
+  }
+}
+
+TEST_F(AudioSyncTest, ASoundTheDeviceCannotStartIsNotAskedForEveryFrame) {
+  device.refused.insert("reel");
+  source.loop = true;
+  source.Play();
+  EXPECT_THAT(Frame(), ElementsAre("refused reel"));
+  EXPECT_THAT(Frame(10), IsEmpty());
+  source.Play();
+  EXPECT_THAT(Frame(), ElementsAre("refused reel")) << "a new play tries again";
+}
+
+}  // namespace
