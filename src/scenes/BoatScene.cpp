@@ -9,6 +9,8 @@
 #include "engine/services/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "quests/QuestsSystem.h"
+#include "quests/SequenceQuestViewer.h"
 #include "scenes/EconomyObjects.h"
 #include "scenes/FishingResultScreen.h"
 #include "scenes/RewardScreens.h"
@@ -95,6 +97,30 @@ void BuildTopBar(engine::Transform& root, PlayerMoney& wallet) {
   };
   balance("Gold", Currency::Gold, "currency_gold", -270.0f);
   balance("Gems", Currency::Gems, "currency_gems", -20.0f);
+}
+
+/// Under the top bar: the current quest of the main line, its picture and what is left to do.
+void BuildQuestTracker(engine::Transform& root) {
+  engine::GameObject& tracker = widgets::Element("QuestTracker", root, {0.0f, 1.0f}, {20.0f, -170.0f}, {420.0f, 110.0f});
+  auto& back = tracker.AddComponent<engine::Image>();
+  back.sprite = "ui_rounded";
+  back.SetColor(kBar);
+  back.raycastTarget = false;
+  auto& viewer = tracker.AddComponent<SequenceQuestViewer>();
+  viewer._list = QuestsSystem::MainQuest();
+  engine::GameObject& picture = widgets::Element("Image", tracker.transform(), {0.0f, 0.5f}, {15.0f, 0.0f}, {86.0f, 86.0f});
+  auto& image = picture.AddComponent<engine::Image>();
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  viewer._image = &image;
+  engine::Text& text = widgets::Label("Text", tracker.transform(), {0.0f, 0.5f}, {120.0f, 0.0f}, {285.0f, 100.0f}, "", 40.0f,
+                                      engine::Alignment::Left);
+  text.SetColor(kLight);
+  text.enableAutoSizing = true;
+  text.fontSizeMin = 22.0f;
+  text.fontSizeMax = 40.0f;
+  text.raycastTarget = false;
+  viewer._text = &text;
 }
 
 /// The calendar page that turns over when a new day has begun.
@@ -221,6 +247,7 @@ void BuildBoatScene(GameSetup& setup) {
   engine::Transform& root = canvas.transform();
   BuildScenery(root);
   BuildTopBar(root, wallet);
+  BuildQuestTracker(root);
   BuildCalendar(root);
   BuildTravelButtons(root, switcher);
 

@@ -1,5 +1,9 @@
 #include "e2e/BoatSteps.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "quests/Quest.h"
+#include "quests/QuestsSystem.h"
+#include "quests/SequenceQuestList.h"
 #include "scenes/InputPlayback.h"
 #include "support/GameDriver.h"
 
@@ -40,6 +44,32 @@ TEST(BoatE2ETest, EveryPanelOfTheHubCoversTheHubButtons) {
     game.RunFrames(2);
   }
   EXPECT_TRUE(Tappable("hub_hats"));
+}
+
+// The hub shows the current quest of the main line and follows it: its progress, the
+// next quest once it is done, nothing once the line has run out.
+TEST(BoatE2ETest, TheQuestTrackerFollowsTheMainLine) {
+  GameDriver game;
+  test::ArriveOnTheBoat(game);
+  game::SequenceQuestList* main = game::QuestsSystem::MainQuest();
+  ASSERT_NE(main, nullptr);
+  game::Quest* quest = main->CurrentQuest();
+  ASSERT_NE(quest, nullptr);
+  auto* text = game.Find("Canvas/QuestTracker/Text")->GetComponent<engine::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->text().empty());
+  EXPECT_EQ(text->text(), quest->ConditionDescription());
+
+  const std::string before = text->text();
+  quest->UpdateQuestData(quest->Progress() + 1);
+  game.RunFrames(1);
+  EXPECT_EQ(text->text(), main->CurrentQuest() ? main->CurrentQuest()->ConditionDescription() : std::string());
+  EXPECT_NE(text->text(), before);
+
+  main->SetCurrentQuest(static_cast<int>(main->Quests().size()));
+  game.RunFrames(1);
+  EXPECT_FALSE(text->enabled());
+  EXPECT_FALSE(game.Find("Canvas/QuestTracker/Image")->GetComponent<engine::Image>()->enabled());
 }
 
 }  // namespace
