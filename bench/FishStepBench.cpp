@@ -15,7 +15,9 @@
 #include "scenes/Catalogues.h"
 #include "scenes/DiveFish.h"
 #include "support/TestRuntime.h"
+#include "BareBox2D.h"
 #include "SampleStats.h"
+#include "TakeTurns.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -35,7 +37,8 @@
 // contact callbacks) against a bare Box2D world's step with the same bodies, shapes
 // and filters; and the whole frame (the fish parts' swimming and turning too)
 // against that bare step plus steering its bodies by the same patrol and flight
-// rules. Both worlds are stepped in turn in the same run.
+// rules. Both worlds are stepped in the same run, taking turns of a few steps (the
+// second argument; 1 alternates every step).
 
 namespace {
 
@@ -43,8 +46,6 @@ using bench::Percentile;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kWarmUpSteps = 100;
-constexpr int kMeasuredSteps = 1000;
 constexpr int kBarrels = 10;
 constexpr float kBarrelRadius = 1.2f;
 constexpr float kFishDrag = 1.0f;
@@ -168,59 +169,6 @@ OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
 
 // ---- bare Box2D ----
 
-void AddCircle(b2Body* body, float radius, b2Vec2 center, float density, bool sensor) {
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  circle.m_p = center;
-  b2FixtureDef def;
-  def.shape = &circle;
-  def.density = density;
-  def.friction = 0.4f;
-  def.isSensor = sensor;
-  body->CreateFixture(&def);
-}
-
-b2Body* AddBody(b2World& world, Vector2 at, float drag) {
-  b2BodyDef def;
-  def.type = b2_dynamicBody;
-  def.position.Set(at.x, at.y);
-  def.fixedRotation = true;
-  def.linearDamping = drag;
-  def.angularDamping = 0.05f;
-  def.gravityScale = 0.0f;
-  return world.CreateBody(&def);
-}
-
-void UnitMass(b2Body* body) {
-  b2MassData mass;
-  body->GetMassData(&mass);
-  const float scale = 1.0f / mass.mass;
-  mass.mass = 1.0f;
-  mass.I *= scale;
-  body->SetMassData(&mass);
-}
-
-// The capsule as our collider gives it: two half-density caps, then the box between
-// their centres, corners in the same order.
-void AddCapsule(b2Body* body, Vector2 size) {
-  const float radius = size.y * 0.5f;
-  const float half = (size.x - size.y) * 0.5f;
-  if (half <= 0.0f) {
-    AddCircle(body, radius, b2Vec2_zero, 1.0f, false);
-    return;
-  }
-  AddCircle(body, radius, b2Vec2(-half, 0), 0.5f, false);
-  AddCircle(body, radius, b2Vec2(half, 0), 0.5f, false);
-  const b2Vec2 corners[4] = {b2Vec2(-half, -radius), b2Vec2(-half, radius), b2Vec2(half, radius), b2Vec2(half, -radius)};
-  b2PolygonShape box;
-  box.Set(corners, 4);
-  b2FixtureDef def;
-  def.shape = &box;
-  def.density = 1.0f;
-  def.friction = 0.4f;
-  body->CreateFixture(&def);
-}
-
 // A fish's swimming by the dive's rules: patrol legs around the start, flight from
 // a diver that comes too near.
 struct Swimmer {
@@ -277,31 +225,21 @@ struct BareScene {
 BareScene BuildBare(b2World& world, const Layout& layout) {
   const game::DiveLevel& level = Data()._diveLevel;
   BareScene scene;
-  b2BodyDef ground;
-  b2Body* pen = world.CreateBody(&ground);
-  const std::vector<Vector2> corners = PenCorners(layout.half);
-  for (std::size_t i = 1; i < corners.size(); ++i) {
-    b2EdgeShape edge;
-    edge.SetTwoSided({corners[i - 1].x, corners[i - 1].y}, {corners[i].x, corners[i].y});
-    b2FixtureDef def;
-    def.shape = &edge;
-    def.friction = 0.4f;
-    pen->CreateFixture(&def);
-  }
+  bench::AddEdges(world, PenCorners(layout.half));
   for (const Vector2 at : layout.barrels) {
     b2BodyDef def;
     def.position.Set(at.x, at.y);
-    AddCircle(world.CreateBody(&def), kBarrelRadius, b2Vec2_zero, 1.0f, true);
+    bench::AddCircle(world.CreateBody(&def), kBarrelRadius, b2Vec2_zero, 1.0f, true);
   }
-  scene.diver = AddBody(world, {0.0f, 0.0f}, level._player._drag);
-  AddCircle(scene.diver, level._player._radius, b2Vec2_zero, 1.0f, false);
-  UnitMass(scene.diver);
+  scene.diver = bench::AddDynamicBody(world, {0.0f, 0.0f}, level._player._drag, true);
+  bench::AddCircle(scene.diver, level._player._radius, b2Vec2_zero, 1.0f, false);
+  bench::UnitMass(scene.diver);
   for (std::size_t i = 0; i < layout.fish.size(); ++i) {
     Swimmer s;
     s.fish = layout.kinds[i];
-    s.body = AddBody(world, layout.fish[i], kFishDrag);
-    AddCapsule(s.body, s.fish->_fishMovement._colliderSize);
-    UnitMass(s.body);
+    s.body = bench::AddDynamicBody(world, layout.fish[i], kFishDrag, true);
+    bench::AddCapsule(s.body, s.fish->_fishMovement._colliderSize);
+    bench::UnitMass(s.body);
     s.start = s.body->GetPosition();
     scene.NewLeg(s);
     scene.fish.push_back(s);
@@ -326,24 +264,31 @@ void BM_FishStep(benchmark::State& state) {
     auto micros = [](Clock::time_point from, Clock::time_point to) {
       return std::chrono::duration<double, std::micro>(to - from).count();
     };
-    for (int i = 0; i < kWarmUpSteps + kMeasuredSteps; ++i) {
-      const Vector2 v = DiverVelocity(i, layout.half);
-      ours.diver->SetVelocity(v);
-      const auto a = Clock::now();
-      engine.runtime().Step(step);
-      const auto b = Clock::now();
-      bare.diver->SetLinearVelocity({v.x, v.y});
-      const auto c = Clock::now();
-      bare.Swim(static_cast<float>(step));
-      const auto d = Clock::now();
-      world.Step(static_cast<float>(step), 8, 3);
-      const auto e = Clock::now();
-      if (i < kWarmUpSteps) continue;
-      ourSteps.push_back(micros(ours.probe->fixedStart, ours.probe->fixedEnd));
-      bareSteps.push_back(micros(d, e));
-      ourFrames.push_back(micros(a, b));
-      bareFrames.push_back(micros(c, e));
-    }
+    bench::Turns turns;
+    turns.block = static_cast<int>(state.range(1));
+    bench::TakeTurns(
+        turns,
+        [&](int i, bool measured) {
+          ours.diver->SetVelocity(DiverVelocity(i, layout.half));
+          const auto a = Clock::now();
+          engine.runtime().Step(step);
+          const auto b = Clock::now();
+          if (!measured) return;
+          ourSteps.push_back(micros(ours.probe->fixedStart, ours.probe->fixedEnd));
+          ourFrames.push_back(micros(a, b));
+        },
+        [&](int i, bool measured) {
+          const Vector2 v = DiverVelocity(i, layout.half);
+          bare.diver->SetLinearVelocity({v.x, v.y});
+          const auto c = Clock::now();
+          bare.Swim(static_cast<float>(step));
+          const auto d = Clock::now();
+          world.Step(static_cast<float>(step), 8, 3);
+          const auto e = Clock::now();
+          if (!measured) return;
+          bareSteps.push_back(micros(d, e));
+          bareFrames.push_back(micros(c, e));
+        });
     const double ourMedian = Percentile(ourSteps, 0.5);
     const double bareMedian = Percentile(bareSteps, 0.5);
     state.SetIterationTime(ourMedian * 1e-6);
@@ -364,6 +309,9 @@ void BM_FishStep(benchmark::State& state) {
     state.counters["live_fish"] = static_cast<double>(alive);
   }
 }
-BENCHMARK(BM_FishStep)->Arg(50)->Arg(200)->Arg(500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FishStep)
+    ->ArgNames({"fish", "turn"})
+    ->ArgsProduct({{50, 200, 500}, {50, 1}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/TestRuntime.h"
+#include "BareBox2D.h"
 #include "SampleStats.h"
+#include "TakeTurns.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -21,7 +23,8 @@
 // the player, in a walled box with 10 static trigger zones (which pair with fish and
 // the player), a steering velocity on every body each step. Our step (transform
 // sync and contact dispatch included) against a bare Box2D world with the same
-// bodies and filters, stepped in turn in the same program.
+// bodies and filters, both stepped in the same run, taking turns of a few steps (the
+// second argument; 1 alternates every step).
 
 namespace {
 
@@ -30,8 +33,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kStep = 0.02f;
-constexpr int kWarmUpSteps = 100;
-constexpr int kMeasuredSteps = 1000;
 constexpr int kZoneCount = 10;
 
 constexpr int kWalls = 0;
@@ -154,33 +155,9 @@ b2Filter FilterOf(int layer) {
   return filter;
 }
 
-// Corners in the order our box colliders give them, so both worlds hold the same
-// polygons to the last bit.
-void AddBox(b2Body* body, float hx, float hy, b2Vec2 center, int layer, bool sensor) {
-  const b2Vec2 corners[4] = {center + b2Vec2(-hx, -hy), center + b2Vec2(hx, -hy), center + b2Vec2(hx, hy),
-                             center + b2Vec2(-hx, hy)};
-  b2PolygonShape box;
-  box.Set(corners, 4);
-  b2FixtureDef def;
-  def.shape = &box;
-  def.density = 1.0f;
-  def.friction = 0.4f;
-  def.isSensor = sensor;
-  def.filter = FilterOf(layer);
-  body->CreateFixture(&def);
-}
-
-void AddCircle(b2Body* body, float radius, b2Vec2 center, float density, int layer, bool sensor) {
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  circle.m_p = center;
-  b2FixtureDef def;
-  def.shape = &circle;
-  def.density = density;
-  def.friction = 0.4f;
-  def.isSensor = sensor;
-  def.filter = FilterOf(layer);
-  body->CreateFixture(&def);
+void AddBox(b2Body* body, float hx, float hy, int layer, bool sensor) {
+  const b2Vec2 corners[4] = {b2Vec2(-hx, -hy), b2Vec2(hx, -hy), b2Vec2(hx, hy), b2Vec2(-hx, hy)};
+  bench::AddPolygon(body, corners, 4, sensor, FilterOf(layer));
 }
 
 std::vector<b2Body*> BuildBare(b2World& world, const Layout& layout) {
@@ -190,40 +167,19 @@ std::vector<b2Body*> BuildBare(b2World& world, const Layout& layout) {
     def.position = wall;
     b2Body* body = world.CreateBody(&def);
     const float across = (2 * h + 2) * 0.5f;
-    AddBox(body, wall.x == 0 ? across : 0.5f, wall.x == 0 ? 0.5f : across, b2Vec2_zero, kWalls, false);
+    AddBox(body, wall.x == 0 ? across : 0.5f, wall.x == 0 ? 0.5f : across, kWalls, false);
   }
   for (const Vector2 z : layout.zones) {
     b2BodyDef def;
     def.position.Set(z.x, z.y);
-    AddBox(world.CreateBody(&def), 1, 1, b2Vec2_zero, kZones, true);
+    AddBox(world.CreateBody(&def), 1, 1, kZones, true);
   }
   std::vector<b2Body*> bodies;
   auto addBody = [&](Vector2 at, int layer, bool fish) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(at.x, at.y);
-    def.angularDamping = 0.05f;
-    b2Body* body = world.CreateBody(&def);
-    // The capsule: two half-density caps and the box between their centres.
-    const float half = (0.8f - 0.6f) * 0.5f;
-    AddCircle(body, 0.3f, b2Vec2(-half, 0), 0.5f, layer, false);
-    AddCircle(body, 0.3f, b2Vec2(half, 0), 0.5f, layer, false);
-    const b2Vec2 corners[4] = {b2Vec2(-half, -0.3f), b2Vec2(-half, 0.3f), b2Vec2(half, 0.3f), b2Vec2(half, -0.3f)};
-    b2PolygonShape box;
-    box.Set(corners, 4);
-    b2FixtureDef boxDef;
-    boxDef.shape = &box;
-    boxDef.density = 1.0f;
-    boxDef.friction = 0.4f;
-    boxDef.filter = FilterOf(layer);
-    body->CreateFixture(&boxDef);
-    if (fish) AddCircle(body, 1.0f, b2Vec2_zero, 1.0f, kSense, true);
-    b2MassData mass;
-    body->GetMassData(&mass);
-    const float scale = 1.0f / mass.mass;
-    mass.mass = 1.0f;
-    mass.I *= scale;
-    body->SetMassData(&mass);
+    b2Body* body = bench::AddDynamicBody(world, at, 0.0f, false);
+    bench::AddCapsule(body, {0.8f, 0.6f}, FilterOf(layer));
+    if (fish) bench::AddCircle(body, 1.0f, b2Vec2_zero, 1.0f, true, FilterOf(kSense));
+    bench::UnitMass(body);
     bodies.push_back(body);
   };
   for (const Vector2 f : layout.fish) addBody(f, kFish, true);
@@ -231,7 +187,7 @@ std::vector<b2Body*> BuildBare(b2World& world, const Layout& layout) {
   return bodies;
 }
 
-void BM_DiveStep(benchmark::State& state) {
+void BM_BridgeStep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     test::TestRuntime engine;
@@ -242,41 +198,45 @@ void BM_DiveStep(benchmark::State& state) {
 
     std::vector<double> ourTimes;
     std::vector<double> bareTimes;
-    std::vector<double> ratios;
     using Clock = std::chrono::steady_clock;
-    double total = 0.0;
-    for (int step = 0; step < kWarmUpSteps + kMeasuredSteps; ++step) {
-      for (std::size_t i = 0; i < ours.bodies.size(); ++i) ours.bodies[i]->SetVelocity(Steering(i, step));
-      const auto a = Clock::now();
-      engine::Physics2D::Simulate(kStep);
-      const auto b = Clock::now();
-      for (std::size_t i = 0; i < bareBodies.size(); ++i) {
-        const Vector2 v = Steering(i, step);
-        bareBodies[i]->SetLinearVelocity(b2Vec2(v.x, v.y));
-      }
-      const auto c = Clock::now();
-      bare.Step(kStep, 8, 3);
-      const auto d = Clock::now();
-      if (step < kWarmUpSteps) continue;
-      const double ourMicros = std::chrono::duration<double, std::micro>(b - a).count();
-      const double bareMicros = std::chrono::duration<double, std::micro>(d - c).count();
-      ourTimes.push_back(ourMicros);
-      bareTimes.push_back(bareMicros);
-      ratios.push_back(ourMicros / bareMicros);
-      total += ourMicros * 1e-6;
-    }
-    state.SetIterationTime(total / kMeasuredSteps);
+    auto micros = [](Clock::time_point from, Clock::time_point to) {
+      return std::chrono::duration<double, std::micro>(to - from).count();
+    };
+    bench::Turns turns;
+    turns.block = static_cast<int>(state.range(1));
+    bench::TakeTurns(
+        turns,
+        [&](int step, bool measured) {
+          for (std::size_t i = 0; i < ours.bodies.size(); ++i) ours.bodies[i]->SetVelocity(Steering(i, step));
+          const auto a = Clock::now();
+          engine::Physics2D::Simulate(kStep);
+          const auto b = Clock::now();
+          if (measured) ourTimes.push_back(micros(a, b));
+        },
+        [&](int step, bool measured) {
+          for (std::size_t i = 0; i < bareBodies.size(); ++i) {
+            const Vector2 v = Steering(i, step);
+            bareBodies[i]->SetLinearVelocity(b2Vec2(v.x, v.y));
+          }
+          const auto c = Clock::now();
+          bare.Step(kStep, 8, 3);
+          const auto d = Clock::now();
+          if (measured) bareTimes.push_back(micros(c, d));
+        });
     const double ourMedian = Percentile(ourTimes, 0.5);
     const double bareMedian = Percentile(bareTimes, 0.5);
+    state.SetIterationTime(ourMedian * 1e-6);
     state.counters["ours_us"] = ourMedian;
     state.counters["bare_us"] = bareMedian;
     state.counters["ratio"] = ourMedian / bareMedian;
-    state.counters["pair_ratio_median"] = Percentile(ratios, 0.5);
     state.counters["ours_p95_over_median"] = Percentile(ourTimes, 0.95) / ourMedian;
     state.counters["bare_p95_over_median"] = Percentile(bareTimes, 0.95) / bareMedian;
     state.counters["bare_contacts"] = static_cast<double>(bare.GetContactCount());
   }
 }
-BENCHMARK(BM_DiveStep)->Arg(50)->Arg(200)->Arg(500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BridgeStep)
+    ->ArgNames({"bodies", "turn"})
+    ->ArgsProduct({{50, 200, 500}, {50, 1}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

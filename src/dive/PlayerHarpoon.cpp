@@ -41,6 +41,11 @@ void PlayerHarpoon::HarpoonStateChanged() {
 bool PlayerHarpoon::HandleFish(FishPresenter& fish) {
   const Fish* entry = fish.GetFish();
   if (!entry) return false;
+  if (fish.Dead()) {
+    // A carcass has given its loot already: landing it would give it twice.
+    _spear->ReturnSpear();
+    return false;
+  }
   _fishEvents._onFishCame.Invoke(*entry);
   _fishToCatch = &fish;
   const float needed = fish.NeededForce();
@@ -68,8 +73,10 @@ void PlayerHarpoon::CatchFish(FishPresenter& fish) {
 void PlayerHarpoon::FinishHardFish(bool win) {
   if (!_spear) return;
   FishPresenter* fish = _fishToCatch.Get();
-  if (!fish) {
-    // The fish went during the duel (eaten, killed): the spear must not stay stuck in nothing.
+  if (!fish || fish->Dead()) {
+    // The fish went or died during the duel (eaten, killed; a dead one drops its own
+    // loot): the spear comes home empty instead of staying stuck.
+    _fishToCatch = nullptr;
     if (_spear->CurrentState() == SpearState::Stuck) {
       _spear->SetFish(nullptr);
       _spear->ReturnSpear();

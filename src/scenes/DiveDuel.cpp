@@ -24,16 +24,6 @@ constexpr float kGaugeDistance = 150.0f;
 constexpr Vector2 kGaugeSize{54.0f, 380.0f};
 constexpr float kTapButtonSize = 230.0f;
 
-engine::Image& Picture(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
-                       const std::string& sprite, Color color = Color::white) {
-  auto& image = Element(name, parent, position, size).AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.SetColor(color);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
 void Stretch(GameObject& object) {
   auto* rect = object.GetComponent<engine::RectTransform>();
   rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

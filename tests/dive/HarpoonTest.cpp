@@ -104,14 +104,17 @@ TEST_F(HarpoonTest, TheGunsForceDecidesBetweenLandingADuelAndBreakingFree) {
 }
 
 TEST_F(HarpoonTest, TheDuelsOutcomeLandsTheFishOrLetsItGoAndTheSpearAlwaysComesHome) {
+  enum class Meanwhile { Nothing, Gone, Killed };  // what befell the fish while the duel ran
   struct Case {
     const char* name;
     bool win;
-    bool fishGoneFirst;  // eaten or killed while the duel ran
+    Meanwhile fish;
     bool inBag;
   };
-  for (const Case c : {Case{"won", true, false, true}, Case{"lost", false, false, false},
-                       Case{"fish gone, lost", false, true, false}, Case{"fish gone, won", true, true, false}}) {
+  for (const Case c : {Case{"won", true, Meanwhile::Nothing, true}, Case{"lost", false, Meanwhile::Nothing, false},
+                       Case{"fish gone, lost", false, Meanwhile::Gone, false},
+                       Case{"fish gone, won", true, Meanwhile::Gone, false},
+                       Case{"fish killed, won", true, Meanwhile::Killed, false}}) {
     SCOPED_TRACE(c.name);
     game::Fish& entry = Entry();
     entry._fishInfo._neededForce = 30.0f;
@@ -120,10 +123,11 @@ TEST_F(HarpoonTest, TheDuelsOutcomeLandsTheFishOrLetsItGoAndTheSpearAlwaysComesH
     engine::Ref<game::FishPresenter> fish(Spawn(entry, {6.0f, 0.5f}));
     spear->ChangeState(SpearState::Stuck);  // as the spear's hit does before handing the fish over
     ASSERT_TRUE(gun->HandleFish(*fish));
-    if (c.fishGoneFirst) {
+    if (c.fish == Meanwhile::Gone) {
       engine::Destroy(fish->gameObject());
       StepFrames(1);
     }
+    if (c.fish == Meanwhile::Killed) fish->Part<game::FishHealth>()->TakeDamage(1000);
     gun->FinishHardFish(c.win);
     StepSeconds(4.0);
     EXPECT_EQ(spear->CurrentState(), SpearState::Idle);
@@ -133,6 +137,27 @@ TEST_F(HarpoonTest, TheDuelsOutcomeLandsTheFishOrLetsItGoAndTheSpearAlwaysComesH
     bag->ClearInventory();
     StepFrames(1);
   }
+}
+
+TEST_F(HarpoonTest, ASpearInACarcassComesHomeEmptyForItsLootIsInTheWaterAlready) {
+  game::Fish& entry = Entry();
+  entry._fishInfo._neededForce = 5.0f;
+  entry._fishInfo._loot = {&entry};
+  entry._fishMovement._defaultSpeed = 0.0f;
+  game::FishPresenter& fish = Spawn(entry, {6.0f, 0.5f});
+  int released = 0;
+  auto loot = game::FishPresenter::OnLootReleasedStatic.Subscribe(
+      [&](const game::Ingredient&, int, engine::Vector2) { ++released; });
+  int events = 0;
+  auto came = gun->_fishEvents._onFishCame.Subscribe([&](const game::Fish&) { ++events; });
+  fish.Part<game::FishHealth>()->TakeDamage(1000);
+  spear->ChangeState(SpearState::Stuck);
+  EXPECT_FALSE(gun->HandleFish(fish));
+  StepSeconds(4.0);
+  EXPECT_EQ(spear->CurrentState(), SpearState::Idle);
+  EXPECT_TRUE(bag->Entries().empty());
+  EXPECT_EQ(released, 1) << "its one item, once";
+  EXPECT_EQ(events, 0);
 }
 
 TEST_F(HarpoonTest, ALandedFishRidesTheSpearHomeAndItsLootGoesIntoTheBagWithTwoStars) {

@@ -61,4 +61,24 @@ TEST(SoundE2ETest, TheDiveAndTheBarPlayOnlySoundsTheBankHasAtTheBanksLengths) {
   for (const std::string& clip : speakers.heard) EXPECT_NE(bank.Find(clip), nullptr) << clip;
 }
 
+TEST(SoundE2ETest, AShotOfTheHarpoonTwangsAndReelsTheSpearBackIn) {
+  GameDriver game;
+  ASSERT_NO_FATAL_FAILURE(test::StartTheFirstDive(game));
+  ListeningDevice speakers;
+  engine::AudioSync sync(speakers);
+  const auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      game.RunFrames(1);
+      sync.Apply(engine::CollectPlayingSounds());
+    }
+  };
+  game.PressKey(engine::Key::Q);
+  play(10);
+  game.PressKey(engine::Key::Space);
+  play(4 * 60);
+  EXPECT_TRUE(speakers.heard.contains("harpoon_fire"));
+  EXPECT_TRUE(speakers.heard.contains("harpoon_reel"));
+  EXPECT_TRUE(speakers.heard.contains("harpoon_return"));
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/audio/PlayingSounds.h"
 
-#include "engine/core/FindObjects.h"
 #include "engine/media/AudioSource.h"
 
 #include <algorithm>
@@ -9,7 +8,7 @@ namespace engine {
 
 std::vector<PlayingSound> CollectPlayingSounds() {
   std::vector<PlayingSound> sounds;
-  for (const AudioSource* source : FindObjectsOfType<AudioSource>()) {
+  for (const AudioSource* source : AudioSource::Enabled()) {
     const float volume = source->EffectiveVolume();
     if (source->isClipPlaying() && source->clip()) {
       sounds.push_back(PlayingSound{{source->id(), 0}, source->clip()->name(), std::min(volume, 1.0f), source->loop,

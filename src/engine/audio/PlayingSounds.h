@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Every clip and one-shot voice the enabled audio sources of the loaded scenes are
-/// playing (paused ones included, flagged), in hierarchy order. Needs a Runtime.
+/// Every clip and one-shot voice the enabled audio sources are playing (paused ones
+/// included, flagged).
 std::vector<PlayingSound> CollectPlayingSounds();
 
 }  // namespace engine

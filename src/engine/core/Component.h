@@ -14,7 +14,7 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *_gameObject; }
-  Transform& transform() const;
+  Transform& transform() const { return *_transform; }
   const std::string& name() const;
 
   template <class T>
@@ -31,6 +31,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
   GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;  // the object's, kept here to spare a hop on hot paths
 };
 
 }  // namespace engine

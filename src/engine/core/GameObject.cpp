@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
   if (!transform) transform = std::make_unique<Transform>();
   _transform = transform.get();
   _transform->_gameObject = this;
+  _transform->Component::_transform = _transform;
   _components.push_back(std::move(transform));
 }
 
@@ -25,6 +26,7 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   if (!IsAlive()) throw std::logic_error("adding a component to a destroyed object");
   component->_gameObject = this;
+  component->_transform = _transform;
   Component& added = *component;
   _components.push_back(std::move(component));
   Runtime::Current().OnComponentAdded(added);

@@ -63,9 +63,15 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
-    for (const auto& c : _components)
-      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) result.push_back(t);
+    GetComponents(result);
     return result;
+  }
+  /// The live components of type T into `out` (emptied first), reusing its storage.
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& c : _components)
+      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
   }
   /// Depth-first from this object; inactive objects only when includeInactive.
   template <class T>

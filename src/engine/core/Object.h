@@ -26,14 +26,20 @@ class Object {
 
   /// False from the moment Destroy() was called on this object or an owner of it,
   /// although the memory stays valid until the end of the frame.
-  bool IsAlive() const { return _life->alive; }
+  bool IsAlive() const { return _alive; }
   const std::shared_ptr<detail::Lifeline>& Lifeline() const { return _life; }
 
  protected:
-  void MarkDead() { _life->alive = false; }
+  void MarkDead() {
+    _alive = false;
+    _life->alive = false;
+  }
 
  private:
   std::shared_ptr<detail::Lifeline> _life;
+  // The lifeline's flag, kept here too: hot loops ask every object whether it lives,
+  // and the lifeline sits in a block of its own.
+  bool _alive = true;
 };
 
 }  // namespace engine

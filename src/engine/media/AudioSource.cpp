@@ -23,14 +23,27 @@ std::uint64_t& NextSourceId() {
   return next;
 }
 
+std::vector<AudioSource*>& EnabledSources() {
+  static std::vector<AudioSource*> sources;
+  return sources;
+}
+
+void Forget(AudioSource* source) { std::erase(EnabledSources(), source); }
+
 const ProcessWideReset kReset{[] {
   NextVoiceId() = 1;
   NextSourceId() = 1;
+  EnabledSources().clear();
 }};
 
 }  // namespace
 
 AudioSource::AudioSource() : _id(NextSourceId()++) {}
+
+// A source freed without its OnDisable (its Runtime torn down) must not stay listed.
+AudioSource::~AudioSource() { Forget(this); }
+
+std::span<AudioSource* const> AudioSource::Enabled() { return EnabledSources(); }
 
 void AudioSource::SetClip(std::optional<AudioClip> clip) {
   _playing = false;
@@ -102,10 +115,14 @@ void AudioSource::Start() {
 }
 
 void AudioSource::OnEnable() {
+  EnabledSources().push_back(this);
   if (_started && playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Forget(this);
+  Stop();
+}
 
 void AudioSource::Update() { Advance(Time::unscaledDeltaTime()); }
 

@@ -19,6 +19,13 @@ namespace engine {
 class AudioSource : public Behaviour {
  public:
   AudioSource();
+  ~AudioSource() override;
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  /// Every source enabled on an active object, in the order they were enabled: what
+  /// the audio backend reads each frame without walking the scenes.
+  static std::span<AudioSource* const> Enabled();
 
   /// Starts again from the beginning at the clip's end instead of stopping.
   bool loop = false;

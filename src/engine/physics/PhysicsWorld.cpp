@@ -328,7 +328,8 @@ void PhysicsWorld::Deliver(const Event& event, int side) {
 
   for (GameObject* owner : owners) {
     if (!owner || !owner->IsAlive() || !owner->activeInHierarchy()) continue;
-    for (Behaviour* behaviour : owner->GetComponents<Behaviour>()) {
+    owner->GetComponents(_receivers);
+    for (Behaviour* behaviour : _receivers) {
       // A callback may destroy or deactivate what the next one would reach.
       if (!behaviour->IsAlive() || !owner->activeInHierarchy()) continue;
       if (event.trigger) {
@@ -384,6 +385,8 @@ void PhysicsWorld::PreStep(float seconds) {
       }
     }
     for (Collider2D* collider : rb->_colliders) CheckCollider(*collider);
+    // Nothing re-parents during the step, so the read-back can go by this.
+    rb->_parented = rb->gameObject().parent() != nullptr;
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
 
     if (rb->_bodyType == RigidbodyType2D::Kinematic) {
@@ -478,7 +481,7 @@ void PhysicsWorld::PostStep() {
     const b2Vec2 position = body->GetPosition();
     const float angle = body->GetAngle();
     Transform& transform = rb->transform();
-    const bool parented = transform.parent() != nullptr;
+    const bool parented = rb->_parented;
     anyParented = anyParented || parented;
     if (position.x == rb->_writtenX && position.y == rb->_writtenY && angle == rb->_writtenAngle) continue;
     const bool moved = position.x != rb->_writtenX || position.y != rb->_writtenY;
@@ -504,7 +507,7 @@ void PhysicsWorld::PostStep() {
   for (Rigidbody2D* rb : _bodies) {
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
     Transform& transform = rb->transform();
-    if (transform.parent()) {
+    if (rb->_parented) {
       const b2Vec2 target = rb->_body->GetPosition();
       const Vector3 position = transform.position();
       constexpr float kSlack = 1e-5f;
@@ -520,8 +523,8 @@ void PhysicsWorld::PostStep() {
   }
   for (Rigidbody2D* rb : _bodies) {
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
+    if (!rb->_parented) continue;
     const Transform& transform = rb->transform();
-    if (!transform.parent()) continue;
     rb->_syncedPosition = transform.position();
     rb->_syncedRotation = transform.rotation();
     rb->_moved = false;

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider2D;
 class Rigidbody2D;
 
@@ -152,6 +153,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
   std::vector<Event> _pending;
   std::vector<Event> _batch;
   std::vector<Collider2D*> _reattach;
+  std::vector<Behaviour*> _receivers;  // of the owner being delivered to (Deliver never nests)
 };
 
 }  // namespace engine

@@ -133,33 +133,35 @@ class Rigidbody2D final : public Behaviour {
   void ClaimColliders();
   void PlaceBodyAtTransform();
 
+  // Read by every step, so kept together.
+  b2Body* _body = nullptr;
+  std::vector<Collider2D*> _colliders;
   RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
   bool _simulated = true;
+  RigidbodyConstraints2D _constraints = RigidbodyConstraints2D::None;
+  bool _hasMovePosition = false;
+  bool _hasMoveRotation = false;
+  bool _moved = false;      // written this step, baseline to read back
+  bool _parented = false;   // under another object, as of this step's start
+  float _writtenX = 0.0f;
+  float _writtenY = 0.0f;
+  float _writtenAngle = 0.0f;
+  // The transform pose read back after the last write, to tell game moves from ours.
+  Vector3 _syncedPosition;
+  Quaternion _syncedRotation;
+
   bool _useAutoMass = false;
   float _mass = 1.0f;
   float _gravityScale = 1.0f;
   float _drag = 0.0f;
   float _angularDrag = 0.05f;
-  RigidbodyConstraints2D _constraints = RigidbodyConstraints2D::None;
   // Used while there is no Box2D body yet.
   Vector2 _velocity;
   float _angularVelocityDegrees = 0.0f;
 
-  b2Body* _body = nullptr;
   std::uint64_t _world = 0;  // generation of the world that owns _body
-  std::vector<Collider2D*> _colliders;
   std::int32_t _slot = -1;  // index in the world's stepped bodies
 
-  // The transform pose read back after the last write, to tell game moves from ours.
-  Vector3 _syncedPosition;
-  Quaternion _syncedRotation;
-  float _writtenAngle = 0.0f;
-  float _writtenX = 0.0f;
-  float _writtenY = 0.0f;
-  bool _moved = false;  // written this step, baseline to read back
-
-  bool _hasMovePosition = false;
-  bool _hasMoveRotation = false;
   Vector2 _movePosition;
   float _moveRotation = 0.0f;  // radians
   Vector2 _heldVelocity;        // kinematic: the velocity game code set

@@ -123,14 +123,16 @@ TEST_F(AudioSyncTest, TheDeviceFollowsTheVolumeTheMixerGroupMuteAndPause) {
   EXPECT_THAT(Frame(), ElementsAre("resume #1"));
 }
 
-TEST_F(AudioSyncTest, ADisabledDeactivatedOrDestroyedSourceFallsSilent) {
+TEST_F(AudioSyncTest, ADisabledDeactivatedOrDestroyedSourceFallsSilentAndComesBackWhenEnabled) {
+  using Change = void (*)(engine::GameObject&, AudioSource&, bool on);
   const struct {
     const char* how;
-    void (*silence)(engine::GameObject&, AudioSource&);
+    Change change;
+    bool comesBack;
   } cases[] = {
-      {"disabled", [](engine::GameObject&, AudioSource& s) { s.SetEnabled(false); }},
-      {"deactivated", [](engine::GameObject& o, AudioSource&) { o.SetActive(false); }},
-      {"destroyed", [](engine::GameObject& o, AudioSource&) { engine::Destroy(o); }},
+      {"disabled", [](engine::GameObject&, AudioSource& s, bool on) { s.SetEnabled(on); }, true},
+      {"deactivated", [](engine::GameObject& o, AudioSource&, bool on) { o.SetActive(on); }, true},
+      {"destroyed", [](engine::GameObject& o, AudioSource&, bool) { engine::Destroy(o); }, false},
   };
   for (const auto& c : cases) {
     engine::GameObject& speaker = engine::CreateGameObject(c.how);
@@ -139,9 +141,15 @@ TEST_F(AudioSyncTest, ADisabledDeactivatedOrDestroyedSourceFallsSilent) {
     playing.SetClip(AudioClip("hum", 1.0f));
     const auto started = Frame();
     ASSERT_EQ(started.size(), 1u) << c.how;
-    c.silence(speaker, playing);
+    c.change(speaker, playing, false);
     const std::string handle = started[0].substr(started[0].find('#'), 2);
     EXPECT_THAT(Frame(), ElementsAre("stop " + handle)) << c.how;
+    EXPECT_THAT(Frame(), IsEmpty()) << c.how;
+    if (!c.comesBack) continue;
+    c.change(speaker, playing, true);
+    EXPECT_EQ(Frame().size(), 1u) << c.how << ": plays on enable again";
+    c.change(speaker, playing, false);
+    Frame();
   }
 }
 
