@@ -208,15 +208,15 @@ void BuildSpriteGrid(engine::Transform& canvas, const std::vector<std::string>& 
   }
 }
 
-void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& names) {
-  GameObject& panel = Element("Widgets", canvas, {0.5f, 0.0f}, {0.0f, 24.0f}, {1040.0f, 740.0f});
-  AddImage(panel, FirstShape(names, engine::SpriteShape::RoundedRect), kPanel).type = engine::ImageType::Sliced;
-  engine::Transform& root = panel.transform();
-  const std::string emoji = FirstEmoji(names);
-  const std::string disc = FirstShape(names, engine::SpriteShape::Circle);
-  const std::string rounded = FirstShape(names, engine::SpriteShape::RoundedRect);
+// The sprites the widgets are drawn with, picked from the table once.
+struct WidgetSprites {
+  std::string emoji;
+  std::string disc;
+  std::string rounded;
+};
 
-  // Row 1: the image kinds.
+// Row 1: the image kinds.
+void BuildImageKinds(engine::Transform& root, const WidgetSprites& sprites) {
   const float rowTop = -30.0f;
   const struct {
     const char* caption;
@@ -233,7 +233,8 @@ void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& nam
     GameObject& object = Element(kind.caption, root, {0.0f, 1.0f}, {x, rowTop}, {170.0f, 150.0f});
     const bool sliced = kind.type == engine::ImageType::Sliced;
     const bool radial = kind.method == engine::FillMethod::Radial360 && kind.type == engine::ImageType::Filled;
-    auto& image = AddImage(object, sliced ? rounded : radial ? disc : emoji, sliced ? kAccent : Color::white);
+    auto& image =
+        AddImage(object, sliced ? sprites.rounded : radial ? sprites.disc : sprites.emoji, sliced ? kAccent : Color::white);
     image.type = kind.type;
     image.fillMethod = kind.method;
     image.SetFillAmount(kind.amount);
@@ -241,8 +242,10 @@ void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& nam
     Label(kind.caption, root, {0.0f, 1.0f}, {x, rowTop - 156.0f}, {170.0f, 36.0f}, 22.0f);
     x += 196.0f;
   }
+}
 
-  // Row 2: rich text in Latin and Cyrillic with inline emoji, and a right-to-left line.
+// Row 2: rich text in Latin and Cyrillic with inline emoji, and a right-to-left line.
+void BuildTexts(engine::Transform& root) {
   GameObject& rich = Element("Rich text", root, {0.0f, 1.0f}, {40.0f, -240.0f}, {960.0f, 120.0f});
   AddText(rich,
           "Rich text: <color=#FFD24A>gold</color>, <size=150%>big</size>, <color=#7FE0FF>blue</color> 🐟🍣\n"
@@ -251,11 +254,12 @@ void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& nam
   GameObject& rtl = Element("Right to left", root, {0.0f, 1.0f}, {40.0f, -362.0f}, {960.0f, 48.0f});
   auto& rtlText = AddText(rtl, "שלום עולם · مرحبا", 30.0f, engine::Alignment::Right, Color(0.8f, 0.9f, 1.0f, 1.0f));
   rtlText.isRightToLeftText = true;
+}
 
-  // Row 3: the controls.
-  const float controlsTop = -440.0f;
-  GameObject& buttonObject = Element("Button", root, {0.0f, 1.0f}, {40.0f, controlsTop}, {280.0f, 100.0f});
-  AddImage(buttonObject, rounded, kAccent).type = engine::ImageType::Sliced;
+// Row 3, left: a button that counts its clicks.
+void BuildCountingButton(engine::Transform& root, const WidgetSprites& sprites, float top) {
+  GameObject& buttonObject = Element("Button", root, {0.0f, 1.0f}, {40.0f, top}, {280.0f, 100.0f});
+  AddImage(buttonObject, sprites.rounded, kAccent).type = engine::ImageType::Sliced;
   auto& button = buttonObject.AddComponent<engine::Button>();
   GameObject& buttonLabel = engine::CreateUIObject("Text", &buttonObject.transform());
   Stretch(buttonLabel);
@@ -263,43 +267,54 @@ void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& nam
   auto& counter = buttonObject.AddComponent<ClickCounter>();
   counter.button = button;
   counter.label = buttonText;
+}
 
-  GameObject& sliderObject = Element("Slider", root, {0.0f, 1.0f}, {360.0f, controlsTop - 30.0f}, {360.0f, 40.0f});
-  AddImage(sliderObject, rounded, Color(1.0f, 1.0f, 1.0f, 0.25f)).type = engine::ImageType::Sliced;
+// Row 3, middle: a slider with its fill and handle.
+void BuildSlider(engine::Transform& root, const WidgetSprites& sprites, float top) {
+  GameObject& sliderObject = Element("Slider", root, {0.0f, 1.0f}, {360.0f, top - 30.0f}, {360.0f, 40.0f});
+  AddImage(sliderObject, sprites.rounded, Color(1.0f, 1.0f, 1.0f, 0.25f)).type = engine::ImageType::Sliced;
   GameObject& fillArea = engine::CreateUIObject("Fill Area", &sliderObject.transform());
   Stretch(fillArea);
   GameObject& fill = engine::CreateUIObject("Fill", &fillArea.transform());
   Stretch(fill);
-  AddImage(fill, rounded, Color(0.35f, 0.8f, 1.0f, 1.0f)).type = engine::ImageType::Sliced;
+  AddImage(fill, sprites.rounded, Color(0.35f, 0.8f, 1.0f, 1.0f)).type = engine::ImageType::Sliced;
   GameObject& handleArea = engine::CreateUIObject("Handle Area", &sliderObject.transform());
   Stretch(handleArea);
   GameObject& handle = engine::CreateUIObject("Handle", &handleArea.transform());
   Rect(handle).SetSizeDelta({56.0f, 56.0f});
-  AddImage(handle, disc, Color::white);
+  AddImage(handle, sprites.disc, Color::white);
   auto& slider = sliderObject.AddComponent<engine::Slider>();
   slider.fillRect = Rect(fill);
   slider.handleRect = Rect(handle);
   slider.SetValue(0.6f);
-  Label("slider", root, {0.0f, 1.0f}, {360.0f, controlsTop - 76.0f}, {360.0f, 36.0f}, 22.0f);
+  Label("slider", root, {0.0f, 1.0f}, {360.0f, top - 76.0f}, {360.0f, 36.0f}, 22.0f);
+}
 
-  GameObject& toggleObject = Element("Toggle", root, {0.0f, 1.0f}, {770.0f, controlsTop}, {80.0f, 80.0f});
-  AddImage(toggleObject, rounded, Color(1.0f, 1.0f, 1.0f, 0.3f)).type = engine::ImageType::Sliced;
+// Row 3, right: a toggle, on.
+void BuildToggle(engine::Transform& root, const WidgetSprites& sprites, float top) {
+  GameObject& toggleObject = Element("Toggle", root, {0.0f, 1.0f}, {770.0f, top}, {80.0f, 80.0f});
+  AddImage(toggleObject, sprites.rounded, Color(1.0f, 1.0f, 1.0f, 0.3f)).type = engine::ImageType::Sliced;
   GameObject& check = engine::CreateUIObject("Checkmark", &toggleObject.transform());
   Stretch(check, {14.0f, 14.0f});
-  auto& checkImage = AddImage(check, disc, kAccent);
+  auto& checkImage = AddImage(check, sprites.disc, kAccent);
   auto& toggle = toggleObject.AddComponent<engine::Toggle>();
   toggle.graphic = checkImage;
   toggle.SetIsOn(true);
-  Label("toggle", root, {0.0f, 1.0f}, {740.0f, controlsTop - 86.0f}, {140.0f, 36.0f}, 22.0f);
+  Label("toggle", root, {0.0f, 1.0f}, {740.0f, top - 86.0f}, {140.0f, 36.0f}, 22.0f);
+}
 
-  // Row 4: a canvas group at half alpha, and a scroll rect of its own.
+// Row 4, left: a canvas group at half alpha.
+void BuildFadedGroup(engine::Transform& root, const WidgetSprites& sprites) {
   GameObject& group = Element("Canvas group", root, {0.0f, 1.0f}, {40.0f, -580.0f}, {460.0f, 120.0f});
-  AddImage(group, rounded, Color(0.9f, 0.4f, 0.5f, 1.0f)).type = engine::ImageType::Sliced;
+  AddImage(group, sprites.rounded, Color(0.9f, 0.4f, 0.5f, 1.0f)).type = engine::ImageType::Sliced;
   group.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
   GameObject& groupLabel = engine::CreateUIObject("Text", &group.transform());
   Stretch(groupLabel);
   AddText(groupLabel, "Canvas group at 50%", 32.0f, engine::Alignment::Center);
+}
 
+// Row 4, right: a masked strip of ten sprites that scrolls sideways.
+void BuildScrollStrip(engine::Transform& root, const std::vector<std::string>& names) {
   GameObject& list = Element("Scroll rect", root, {0.0f, 1.0f}, {540.0f, -580.0f}, {460.0f, 120.0f});
   AddImage(list, "", Color(1.0f, 1.0f, 1.0f, 0.12f));
   list.AddComponent<engine::RectMask2D>();
@@ -319,6 +334,22 @@ void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& nam
         .preserveAspect = true;
   }
   Label("scroll rect (drag)", root, {0.0f, 1.0f}, {540.0f, -704.0f}, {460.0f, 30.0f}, 22.0f);
+}
+
+void BuildWidgets(engine::Transform& canvas, const std::vector<std::string>& names) {
+  GameObject& panel = Element("Widgets", canvas, {0.5f, 0.0f}, {0.0f, 24.0f}, {1040.0f, 740.0f});
+  AddImage(panel, FirstShape(names, engine::SpriteShape::RoundedRect), kPanel).type = engine::ImageType::Sliced;
+  engine::Transform& root = panel.transform();
+  const WidgetSprites sprites{FirstEmoji(names), FirstShape(names, engine::SpriteShape::Circle),
+                              FirstShape(names, engine::SpriteShape::RoundedRect)};
+  BuildImageKinds(root, sprites);
+  BuildTexts(root);
+  const float controlsTop = -440.0f;
+  BuildCountingButton(root, sprites, controlsTop);
+  BuildSlider(root, sprites, controlsTop);
+  BuildToggle(root, sprites, controlsTop);
+  BuildFadedGroup(root, sprites);
+  BuildScrollStrip(root, names);
 }
 
 }  // namespace

@@ -37,10 +37,18 @@ DailyRewardDayView& Tile(engine::Transform& parent, int day, Vector2 offset) {
   auto& view = tile.AddComponent<DailyRewardDayView>();
   engine::Transform& self = tile.transform();
 
-  engine::GameObject& outline = widgets::Fill("Outline", self, Color{1.0f, 0.85f, 0.3f, 1.0f}, "ui_outline");
+  // Today's ring circles the reward itself; stretched over the tile it would cut
+  // through the caption and the amount.
+  engine::GameObject& outline = widgets::Element("Outline", self, {0.5f, 0.5f}, {0.0f, 0.0f}, {136.0f, 136.0f});
+  auto& ring = outline.AddComponent<engine::Image>();
+  ring.sprite = "ui_outline";
+  ring.SetColor(Color{1.0f, 0.85f, 0.3f, 1.0f});
   view._currentOutline = &outline;
-  widgets::LocalizedLabel("DayLabel", self, {0.5f, 1.0f}, {-24.0f, -16.0f}, {140.0f, 56.0f}, "daily_reward_day", 34.0f);
-  engine::Text& number = widgets::Label("DayNumber", self, {0.5f, 1.0f}, {62.0f, -16.0f}, {60.0f, 56.0f}, "", 34.0f);
+  // "Day" ends where the number begins, so the two read as one caption.
+  widgets::LocalizedLabel("DayLabel", self, {0.5f, 1.0f}, {-34.0f, -16.0f}, {120.0f, 56.0f}, "daily_reward_day", 34.0f,
+                          engine::Alignment::Right);
+  engine::Text& number = widgets::Label("DayNumber", self, {0.5f, 1.0f}, {64.0f, -16.0f}, {60.0f, 56.0f}, "", 34.0f,
+                                        engine::Alignment::Left);
   auto& numberText = number.gameObject().AddComponent<NumberText>();
   numberText._localize = false;
   numberText._showNeededNumber = false;

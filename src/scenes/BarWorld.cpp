@@ -114,14 +114,15 @@ void BuildCookHands(Cook& cook) {
   }).Release();
 }
 
-/// Three slots over the station: the dishes waiting for the player, then the orders,
-/// the one being cooked with its time running out.
+/// Three slots stacked over the cook's head, nearest first: the dishes waiting for the
+/// player, then the orders, the one being cooked with its time running out. A row
+/// along the counter would cover the order bubbles of the guests in the first seats.
 void BuildCookDishes(Cook& cook) {
-  GameObject& row = Object("Dishes", &cook.transform(), {0.9f, 0.95f, -0.3f});
-  auto& viewer = row.AddComponent<CookDishViewer>();
+  GameObject& column = Object("Dishes", &cook.transform(), {0.25f, 1.05f, -0.3f});
+  auto& viewer = column.AddComponent<CookDishViewer>();
   viewer._cook = &cook;
   for (int i = 0; i < 3; ++i) {
-    GameObject& slot = Object("Slot" + std::to_string(i), &row.transform(), {0.75f * static_cast<float>(i), 0.0f, 0.0f});
+    GameObject& slot = Object("Slot" + std::to_string(i), &column.transform(), {0.0f, 0.8f * static_cast<float>(i), 0.0f});
     Sprite("Back", &slot.transform(), {}, "bar_bubble", {0.7f, 0.7f}, 5);
     Sprite(viewer._iconImageName, &slot.transform(), {0.0f, 0.03f, -0.02f}, "", {0.5f, 0.5f}, 6);
     engine::SpriteRenderer& track = Sprite("Track", &slot.transform(), {0.0f, -0.42f, -0.02f}, "bar_turbo", {0.6f, 0.09f}, 6);

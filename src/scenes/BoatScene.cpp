@@ -9,6 +9,8 @@
 #include "engine/services/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "quests/QuestsSystem.h"
+#include "quests/SequenceQuestViewer.h"
 #include "scenes/EconomyObjects.h"
 #include "scenes/FishingResultScreen.h"
 #include "scenes/RewardScreens.h"
@@ -42,14 +44,19 @@ engine::Image& Picture(engine::Transform& parent, const char* name, const char* 
   return image;
 }
 
+// A strip across the whole width of the screen (wider than the design in a landscape
+// window), `height` units tall, at the bottom or the top.
+engine::GameObject& Band(const char* name, engine::Transform& parent, float edge, float height) {
+  engine::GameObject& band = widgets::Element(name, parent, {0.5f, edge}, {}, {0.0f, height});
+  auto& rect = static_cast<engine::RectTransform&>(band.transform());
+  rect.SetAnchors({0.0f, edge}, {1.0f, edge});
+  return band;
+}
+
 void BuildScenery(engine::Transform& root) {
   widgets::Fill("Sky", root, Color{0.53f, 0.81f, 0.98f, 1.0f});
-  widgets::Element("Sea", root, {0.5f, 0.0f}, {}, {1080.0f, 860.0f})
-      .AddComponent<engine::Image>()
-      .SetColor(Color{0.05f, 0.45f, 0.68f, 1.0f});
-  widgets::Element("DeepSea", root, {0.5f, 0.0f}, {}, {1080.0f, 420.0f})
-      .AddComponent<engine::Image>()
-      .SetColor(Color{0.03f, 0.32f, 0.52f, 1.0f});
+  Band("Sea", root, 0.0f, 860.0f).AddComponent<engine::Image>().SetColor(Color{0.05f, 0.45f, 0.68f, 1.0f});
+  Band("DeepSea", root, 0.0f, 420.0f).AddComponent<engine::Image>().SetColor(Color{0.03f, 0.32f, 0.52f, 1.0f});
   Picture(root, "Sun", "scene_sun", {1.0f, 1.0f}, {-110.0f, -300.0f}, 200.0f);
   Picture(root, "Cloud", "scene_cloud", {0.0f, 1.0f}, {90.0f, -420.0f}, 180.0f);
   Picture(root, "Cloud2", "scene_cloud", {0.5f, 1.0f}, {80.0f, -640.0f}, 130.0f);
@@ -62,7 +69,7 @@ void BuildScenery(engine::Transform& root) {
 
 /// The strip along the top: the in-game date and phase, then both balances.
 void BuildTopBar(engine::Transform& root, PlayerMoney& wallet) {
-  engine::GameObject& bar = widgets::Element("TopBar", root, {0.5f, 1.0f}, {}, {1080.0f, 150.0f});
+  engine::GameObject& bar = Band("TopBar", root, 1.0f, 150.0f);
   bar.AddComponent<engine::Image>().SetColor(kBar);
   Picture(bar.transform(), "CalendarIcon", "ui_calendar", {0.0f, 0.5f}, {30.0f, 0.0f}, 90.0f);
   auto& view = bar.AddComponent<InGameTimeView>();
@@ -90,6 +97,30 @@ void BuildTopBar(engine::Transform& root, PlayerMoney& wallet) {
   };
   balance("Gold", Currency::Gold, "currency_gold", -270.0f);
   balance("Gems", Currency::Gems, "currency_gems", -20.0f);
+}
+
+/// Under the top bar: the current quest of the main line, its picture and what is left to do.
+void BuildQuestTracker(engine::Transform& root) {
+  engine::GameObject& tracker = widgets::Element("QuestTracker", root, {0.0f, 1.0f}, {20.0f, -170.0f}, {420.0f, 110.0f});
+  auto& back = tracker.AddComponent<engine::Image>();
+  back.sprite = "ui_rounded";
+  back.SetColor(kBar);
+  back.raycastTarget = false;
+  auto& viewer = tracker.AddComponent<SequenceQuestViewer>();
+  viewer._list = QuestsSystem::MainQuest();
+  engine::GameObject& picture = widgets::Element("Image", tracker.transform(), {0.0f, 0.5f}, {15.0f, 0.0f}, {86.0f, 86.0f});
+  auto& image = picture.AddComponent<engine::Image>();
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  viewer._image = &image;
+  engine::Text& text = widgets::Label("Text", tracker.transform(), {0.0f, 0.5f}, {120.0f, 0.0f}, {285.0f, 100.0f}, "", 40.0f,
+                                      engine::Alignment::Left);
+  text.SetColor(kLight);
+  text.enableAutoSizing = true;
+  text.fontSizeMin = 22.0f;
+  text.fontSizeMax = 40.0f;
+  text.raycastTarget = false;
+  viewer._text = &text;
 }
 
 /// The calendar page that turns over when a new day has begun.
@@ -135,6 +166,75 @@ engine::GameObject& BuildQuitDialog(engine::Transform& root) {
   return dimmer;
 }
 
+/// The two ways off the boat: into the water, or along to the bar.
+void BuildTravelButtons(engine::Transform& root, SceneSwitcher& switcher) {
+  engine::Ref<SceneSwitcher> travel(switcher);
+  widgets::Button("DiveButton", root, {0.5f, 0.0f}, {-250.0f, 200.0f}, {440.0f, 170.0f}, "boat_dive", [travel] {
+    if (travel) travel.Get()->LoadDiveWithInterstitial();
+  });
+  widgets::Button("BarButton", root, {0.5f, 0.0f}, {250.0f, 200.0f}, {440.0f, 170.0f}, "boat_to_bar", [travel] {
+    if (travel) travel.Get()->LoadSushiScene();
+  }, Color{0.55f, 0.85f, 0.95f, 1.0f});
+}
+
+/// The equipment panel, closed, and the gear icon with its caption that opens it.
+engine::GameObject& BuildUpgrades(engine::Transform& root, const EquipmentCatalogue& equipment) {
+  auto& panel = engine::Instantiate(EquipmentUpgradePanelPrefab(equipment, std::make_shared<NoRewardedVideo>()), &root);
+  panel.gameObject().AddComponent<ClosablePanel>();
+  panel.gameObject().SetActive(false);
+  auto& icon = engine::Instantiate(EquipmentIconPrefab(engine::Ref<EquipmentUpgradePanel>(panel)), &root);
+  auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
+  iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+  iconRect.SetAnchoredPosition({-110.0f, 330.0f});
+  // Under the icon, so the caption belongs to the button it names.
+  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
+                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
+      .SetColor(kInk);
+  return panel.gameObject();
+}
+
+/// A closable screen built from `prefab`, closed, and the side button captioned `caption`
+/// that opens it, `y` units above the middle of the right edge.
+template <class Screen>
+Screen& BuildSideScreen(engine::Transform& root, engine::Prefab<Screen> prefab, const char* buttonName,
+                        const char* caption, float y, Color color) {
+  Screen& screen = engine::Instantiate(std::move(prefab), &root);
+  engine::GameObject& object = screen.gameObject();
+  object.AddComponent<ClosablePanel>();
+  object.SetActive(false);
+  engine::Ref<engine::GameObject> screenObject(object);
+  widgets::Button(buttonName, root, {1.0f, 0.5f}, {-20.0f, y}, {180.0f, 100.0f}, caption, [screenObject] {
+    if (screenObject) screenObject.Get()->SetActive(true);
+  }, color);
+  return screen;
+}
+
+/// One not-enough panel per currency; the gold one offers the shop. Returns the panels.
+std::vector<engine::GameObject*> BuildNotEnoughPanels(engine::Transform& root, Shop& shop) {
+  std::vector<engine::GameObject*> panels;
+  for (Currency currency : {Currency::Gold, Currency::Gems}) {
+    auto& notEnough = engine::Instantiate(
+        NotEnoughCurrencyPrefab(currency, currency == Currency::Gold ? engine::Ref<Shop>(shop) : engine::Ref<Shop>()),
+        &root);
+    panels.push_back(&notEnough.gameObject());
+    engine::Ref<NotEnoughCurrency> owner(notEnough);
+    auto& closable = notEnough._parent.Get()->AddComponent<ClosablePanel>();
+    closable._close = [owner] {
+      if (owner) owner.Get()->Close();
+    };
+  }
+  return panels;
+}
+
+/// The back key closes the top panel; on the bare hub it asks whether to quit.
+void ConnectBackKey(engine::GameObject& canvas, engine::GameObject& quitDialog) {
+  engine::Ref<engine::GameObject> quit(quitDialog);
+  auto& back = canvas.AddComponent<BackKeyHandler>();
+  back._onNothingOpen.Subscribe([quit] {
+    if (quit) quit.Get()->SetActive(true);
+  }).Release();
+}
+
 }  // namespace
 
 void BuildBoatScene(GameSetup& setup) {
@@ -147,66 +247,25 @@ void BuildBoatScene(GameSetup& setup) {
   engine::Transform& root = canvas.transform();
   BuildScenery(root);
   BuildTopBar(root, wallet);
+  BuildQuestTracker(root);
   BuildCalendar(root);
-
-  engine::Ref<SceneSwitcher> travel(switcher);
-  widgets::Button("DiveButton", root, {0.5f, 0.0f}, {-250.0f, 200.0f}, {440.0f, 170.0f}, "boat_dive", [travel] {
-    if (travel) travel.Get()->LoadDiveWithInterstitial();
-  });
-  widgets::Button("BarButton", root, {0.5f, 0.0f}, {250.0f, 200.0f}, {440.0f, 170.0f}, "boat_to_bar", [travel] {
-    if (travel) travel.Get()->LoadSushiScene();
-  }, Color{0.55f, 0.85f, 0.95f, 1.0f});
+  BuildTravelButtons(root, switcher);
 
   // The panels sit above the hub; each starts closed.
-  auto& panel = engine::Instantiate(EquipmentUpgradePanelPrefab(equipment, std::make_shared<NoRewardedVideo>()), &root);
-  panel.gameObject().AddComponent<ClosablePanel>();
-  panel.gameObject().SetActive(false);
-  auto& icon = engine::Instantiate(EquipmentIconPrefab(engine::Ref<EquipmentUpgradePanel>(panel)), &root);
-  auto& iconRect = static_cast<engine::RectTransform&>(icon.gameObject().transform());
-  iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-  iconRect.SetAnchoredPosition({-110.0f, 330.0f});
-  // Under the icon, so the caption belongs to the button it names.
-  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
-                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
-      .SetColor(kInk);
+  std::vector<engine::GameObject*> overlays{&BuildUpgrades(root, equipment)};
+  Shop& shop = BuildSideScreen(root, ShopPrefab(equipment._exchangeRate), "ShopButton", "shop", 110.0f,
+                               Color{0.65f, 0.9f, 0.6f, 1.0f});
+  overlays.push_back(&shop.gameObject());
+  overlays.push_back(&BuildSideScreen(root, SettingsScreenPrefab(), "SettingsButton", "settings", -20.0f,
+                                      Color{0.85f, 0.85f, 0.9f, 1.0f})
+                          .gameObject());
+  for (engine::GameObject* panel : BuildNotEnoughPanels(root, shop)) overlays.push_back(panel);
 
-  auto& shop = engine::Instantiate(ShopPrefab(equipment._exchangeRate), &root);
-  shop.gameObject().AddComponent<ClosablePanel>();
-  shop.gameObject().SetActive(false);
-  engine::Ref<engine::GameObject> shopObject(shop.gameObject());
-  widgets::Button("ShopButton", root, {1.0f, 0.5f}, {-20.0f, 110.0f}, {180.0f, 100.0f}, "shop", [shopObject] {
-    if (shopObject) shopObject.Get()->SetActive(true);
-  }, Color{0.65f, 0.9f, 0.6f, 1.0f});
-
-  auto& settings = engine::Instantiate(SettingsScreenPrefab(), &root);
-  settings.gameObject().AddComponent<ClosablePanel>();
-  settings.gameObject().SetActive(false);
-  engine::Ref<engine::GameObject> settingsObject(settings.gameObject());
-  widgets::Button("SettingsButton", root, {1.0f, 0.5f}, {-20.0f, -20.0f}, {180.0f, 100.0f}, "settings", [settingsObject] {
-    if (settingsObject) settingsObject.Get()->SetActive(true);
-  }, Color{0.85f, 0.85f, 0.9f, 1.0f});
-
-  std::vector<engine::GameObject*> overlays{&panel.gameObject(), &shop.gameObject(), &settings.gameObject()};
-  for (Currency currency : {Currency::Gold, Currency::Gems}) {
-    auto& notEnough = engine::Instantiate(
-        NotEnoughCurrencyPrefab(currency, currency == Currency::Gold ? engine::Ref<Shop>(shop) : engine::Ref<Shop>()),
-        &root);
-    overlays.push_back(&notEnough.gameObject());
-    engine::Ref<NotEnoughCurrency> owner(notEnough);
-    auto& closable = notEnough._parent.Get()->AddComponent<ClosablePanel>();
-    closable._close = [owner] {
-      if (owner) owner.Get()->Close();
-    };
-  }
-
+  // The diver and the reward buttons belong to the hub, under every panel.
+  BuildRewardScreens(root);
   // The panels draw over the hub's buttons, the not-enough panels over the screens that open them.
   for (engine::GameObject* overlay : overlays) overlay->transform().SetAsLastSibling();
-  engine::Ref<engine::GameObject> quit(BuildQuitDialog(root));
-  auto& back = canvas.AddComponent<BackKeyHandler>();
-  back._onNothingOpen.Subscribe([quit] {
-    if (quit) quit.Get()->SetActive(true);
-  }).Release();
-  BuildRewardScreens(root);
+  ConnectBackKey(canvas, BuildQuitDialog(root));
   // A dive that led here shows its result over the hub.
   BuildFishingResultScreen(40);
 }

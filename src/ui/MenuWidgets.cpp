@@ -19,7 +19,10 @@ std::string Tr(const std::string& key) { return LabelLocalization::Translate(key
 
 engine::GameObject& Canvas(const std::string& name, int sortOrder) {
   engine::GameObject& object = engine::CreateUIObject(name, nullptr);
-  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.sortOrder = sortOrder;
+  // Screens of another shape than the design (a landscape window) show all of it.
+  canvas.screenMatchMode = engine::ScreenMatchMode::Expand;
   return object;
 }
 

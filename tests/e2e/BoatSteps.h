@@ -1,7 +1,12 @@
 #pragma once
 
+#include "record/PlayerData.h"
+#include "record/PlayerDataSaver.h"
 #include "rewards/ChestsManager.h"
+#include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -12,6 +17,20 @@ inline void DismissTheDailyReward(GameDriver& game) {
   if (!game.Shows(GameDriver::T("daily_reward_title"))) return;
   if (game.Shows(GameDriver::T("claim"))) game.Tap(GameDriver::T("claim"));
   game.Tap(GameDriver::T("close"));
+}
+
+/// A player who finished the tutorial in an earlier run starts again, lands on the boat
+/// and closes the daily reward.
+inline void ArriveOnTheBoat(GameDriver& game) {
+  game.Start();
+  game.RunSeconds(0.2);
+  game.Tap(GameDriver::T("consent_accept"));
+  ASSERT_TRUE(game.WaitForScene(game::SceneIndexConsts::DIVE));
+  game::PlayerData::Instance->TutorialFinished = true;
+  ASSERT_TRUE(game::PlayerDataSaver::Save());
+  game.Start();
+  ASSERT_TRUE(game.WaitForScene(game::SceneIndexConsts::BOAT));
+  DismissTheDailyReward(game);
 }
 
 /// Opens every chest the chest screen shows (a hat an upgrade granted, ...) and closes it.

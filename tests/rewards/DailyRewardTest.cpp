@@ -4,7 +4,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "record/PlayerDataSaver.h"
+#include "rewards/DailyReward.h"
+#include "rewards/DailyRewardDayView.h"
+#include "rewards/DailyRewardPrefab.h"
 #include "rewards/DailyRewardRules.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,26 @@ TEST_F(DailyRewardTest, AClaimTimeInTheFutureCountsAsNow) {
   EXPECT_EQ(Record().LastClaimedIndex, 3);
   EXPECT_TRUE(game::DailyClaimDue(Record(), Now().AddHours(25))) << "due a day later, not in 400 days";
   EXPECT_FALSE(game::ClampClaimTime(Record(), Now()));
+}
+
+// Today's ring marks the reward of each tile without cutting through its caption or
+// its amount.
+TEST_F(DailyRewardTest, TodaysRingLeavesTheCaptionAndTheAmountClear) {
+  game::DailyReward& panel = game::BuildDailyRewardPanel();
+  engine::UISystem::Refresh();
+  ASSERT_EQ(panel._views.size(), 7u);
+  const auto rectOf = [](engine::Transform& tile, const char* child) {
+    engine::Transform* found = tile.Find(child);
+    EXPECT_NE(found, nullptr) << child;
+    return found ? static_cast<engine::RectTransform*>(found)->screenRect() : engine::Rect{};
+  };
+  for (const auto& view : panel._views) {
+    engine::Transform& tile = view->transform();
+    const engine::Rect ring = rectOf(tile, "Outline");
+    EXPECT_GT(ring.width, 0.0f);
+    for (const char* text : {"DayLabel", "DayNumber", "Amount"})
+      EXPECT_FALSE(ring.Overlaps(rectOf(tile, text))) << tile.gameObject().name() << " " << text;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,6 +18,13 @@ float CanvasScaleFactor(Vector2 screenPixels, Vector2 referenceResolution, float
   return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
+float Canvas::ScaleFactorFor(Vector2 screenPixels) const {
+  if (screenMatchMode == ScreenMatchMode::Expand && referenceResolution.x > 0 && referenceResolution.y > 0 &&
+      screenPixels.x > 0 && screenPixels.y > 0)
+    return std::min(screenPixels.x / referenceResolution.x, screenPixels.y / referenceResolution.y);
+  return CanvasScaleFactor(screenPixels, referenceResolution, matchWidthOrHeight);
+}
+
 RectTransform& Canvas::rectTransform() const {
   auto* rect = dynamic_cast<RectTransform*>(&transform());
   if (!rect) throw std::logic_error("canvas '" + name() + "' needs a RectTransform (create it with CreateUIObject)");
@@ -24,7 +32,7 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 void Canvas::ApplyScreenSize(Vector2 screenPixels) {
-  const float scale = CanvasScaleFactor(screenPixels, referenceResolution, matchWidthOrHeight);
+  const float scale = ScaleFactorFor(screenPixels);
   if (scale == _scaleFactor && screenPixels.x == _screen.x && screenPixels.y == _screen.y) return;
   _scaleFactor = scale;
   _screen = screenPixels;

@@ -13,6 +13,16 @@ class RectTransform;
 /// in log space so that halving one axis and doubling the other cancel out.
 float CanvasScaleFactor(Vector2 screenPixels, Vector2 referenceResolution, float matchWidthOrHeight);
 
+/// How a canvas fits its reference resolution to the screen.
+enum class ScreenMatchMode {
+  /// Follows the width, the height or a blend (matchWidthOrHeight); the other axis may
+  /// show less than the design holds.
+  MatchWidthOrHeight,
+  /// The largest scale at which the whole design fits, so nothing is ever cut off: a
+  /// screen of another shape (a landscape window) gets more room along one axis.
+  Expand,
+};
+
 /// A screen-space overlay canvas: the root of a UI tree. Put it on an object created
 /// with CreateUIObject at the scene root; it sizes its rectangle to the screen divided
 /// by the scale factor and centres it on the screen, so the world positions of its
@@ -23,10 +33,13 @@ class Canvas : public Behaviour {
   int sortOrder = 0;
   /// The design size in canvas units.
   Vector2 referenceResolution{1080.0f, 1920.0f};
-  /// 0 = match the width, 1 = match the height.
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  /// 0 = match the width, 1 = match the height (MatchWidthOrHeight only).
   float matchWidthOrHeight = 0.5f;
 
   RectTransform& rectTransform() const;
+  /// Canvas units to screen pixels on a screen of `screenPixels`, by this canvas's settings.
+  float ScaleFactorFor(Vector2 screenPixels) const;
   /// Canvas units to screen pixels, as of the last ApplyScreenSize.
   float scaleFactor() const { return _scaleFactor; }
   /// Fits the canvas to a screen of `screenPixels` (the UI system calls it each frame).

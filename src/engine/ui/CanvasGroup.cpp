@@ -6,6 +6,8 @@
 namespace engine {
 
 void CanvasGroup::SetAlpha(float value) { _alpha = Mathf::Clamp01(value); }
+void CanvasGroup::OnEnable() { RaycastVersion::Bump(); }
+void CanvasGroup::OnDisable() { RaycastVersion::Bump(); }
 
 GroupState EffectiveGroupState(const GameObject& object) {
   GroupState state;

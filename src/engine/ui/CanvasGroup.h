@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/RaycastVersion.h"
 
 namespace engine {
 
@@ -16,8 +17,11 @@ class CanvasGroup : public Behaviour {
   float alpha() const { return _alpha; }
   void SetAlpha(float value);
   bool interactable = true;
-  bool blocksRaycasts = true;
-  bool ignoreParentGroups = false;
+  RaycastFlag blocksRaycasts = true;
+  RaycastFlag ignoreParentGroups = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float _alpha = 1.0f;

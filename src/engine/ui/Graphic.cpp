@@ -13,4 +13,7 @@ RectTransform& Graphic::rectTransform() const {
   return *rect;
 }
 
+void Graphic::OnEnable() { RaycastVersion::Bump(); }
+void Graphic::OnDisable() { RaycastVersion::Bump(); }
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/ui/RaycastVersion.h"
 
 namespace engine {
 
@@ -14,13 +15,15 @@ class Graphic : public Behaviour {
  public:
   Color color() const { return _color; }
   void SetColor(Color value) { _color = value; }
-  bool raycastTarget = true;
+  RaycastFlag raycastTarget = true;
 
   /// Throws std::logic_error when the object has a plain Transform.
   RectTransform& rectTransform() const;
 
  protected:
   Graphic() = default;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Color _color = Color::white;

@@ -4,6 +4,7 @@
 #include "engine/core/ProcessWide.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RaycastVersion.h"
 #include "engine/ui/RectTransform.h"
 
 #include <vector>
@@ -23,7 +24,10 @@ void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-void LayoutRebuilder::MarkDirty() { gDirty = true; }
+void LayoutRebuilder::MarkDirty() {
+  gDirty = true;
+  RaycastVersion::Bump();
+}
 bool LayoutRebuilder::IsDirty() { return gDirty; }
 void LayoutRebuilder::ClearDirty() { gDirty = false; }
 

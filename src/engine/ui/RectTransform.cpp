@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RaycastVersion.h"
 
 #include <algorithm>
 #include <array>
@@ -158,6 +159,9 @@ void RectTransform::ApplyLocalPosition() {
 }
 
 void RectTransform::OnTransformChanged() {
+  // Moved, turned or scaled, itself or through an ancestor: a raycast may now answer
+  // otherwise, if a canvas holds it (a world text over a walking guest moves every frame).
+  if (gameObject().GetComponentInParent<Canvas>()) RaycastVersion::Bump();
   if (_writing) return;
   const Vector3 local = localPosition();
   const Vector2 moved = Vector2(local.x, local.y) - _syncedLocal;

@@ -1,9 +1,13 @@
 #include "engine/ui/UIDrawList.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
+#include "engine/core/ProcessWide.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastVersion.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -66,6 +70,33 @@ Graphic* TopmostUnder(const GameObject& object, Inherited inherited, Vector2 poi
   return nullptr;
 }
 
+// The last raycast's question and answer. A pointer resting on the screen asks the same
+// every frame; the walk is repeated only when the point, the tree, the canvases or
+// anything else the walk reads (RaycastVersion) changed.
+struct LastRaycast {
+  bool valid = false;
+  Vector2 point;
+  std::uint64_t tree = 0;
+  std::uint64_t ui = 0;
+  std::vector<Canvas*> canvases;
+  bool hitSomething = false;
+  Ref<Graphic> hit;
+};
+
+LastRaycast& Last() {
+  static LastRaycast last;
+  return last;
+}
+
+const ProcessWideReset kReset{[] { Last() = {}; }};
+
+bool StillAnswers(const LastRaycast& last, Vector2 point, const std::vector<Canvas*>& canvases) {
+  if (!last.valid || last.point.x != point.x || last.point.y != point.y) return false;
+  if (last.tree != HierarchyVersion::Current() || last.ui != RaycastVersion::Current()) return false;
+  // A hit destroyed since (its object already gone) is asked again.
+  return last.canvases == canvases && (!last.hitSomething || last.hit);
+}
+
 class Collector {
  public:
   Collector(const Canvas& canvas, std::vector<UIDrawItem>& items) : _canvas(canvas), _items(items) {}
@@ -123,10 +154,15 @@ std::vector<UIDrawItem> CollectUIDrawList() {
 
 Graphic* RaycastUI(Vector2 screenPoint) {
   UISystem::Refresh();
-  const std::vector<Canvas*> canvases = UISystem::RootCanvases();
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-    if (Graphic* hit = TopmostUnder((*canvas)->gameObject(), {}, screenPoint)) return hit;
-  return nullptr;
+  std::vector<Canvas*> canvases = UISystem::RootCanvases();
+  LastRaycast& last = Last();
+  if (StillAnswers(last, screenPoint, canvases)) return last.hit.Get();
+  Graphic* found = nullptr;
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !found; ++canvas)
+    found = TopmostUnder((*canvas)->gameObject(), {}, screenPoint);
+  last = {true, screenPoint, HierarchyVersion::Current(), RaycastVersion::Current(), std::move(canvases), found != nullptr,
+          found};
+  return found;
 }
 
 int HitTest(const std::vector<UIDrawItem>& items, Vector2 screenPoint) {

@@ -129,6 +129,49 @@ TEST_F(PointerRoutingTest, CanvasOrderFollowsEachChangeBetweenRaycasts) {
   EXPECT_NE(c, nullptr);
 }
 
+// The raycast of a pointer that stands still reuses its answer until something it
+// reads changes: each change below, made with the pointer resting at one point, must
+// show in the next answer.
+TEST_F(PointerRoutingTest, ARestingPointerSeesEveryChangeUnderIt) {
+  const Vector2 at{150, 150};
+  ImageBox("Back", canvasRect(), Rect(0, 0, 300, 300));
+  GameObject& panel = Box("Panel", canvasRect(), Rect(0, 0, 300, 300));
+  auto& group = panel.AddComponent<engine::CanvasGroup>();
+  GameObject& front = ImageBox("Front", Rt(panel), Rect(100, 100, 100, 100));
+  auto& image = *front.GetComponent<engine::Image>();
+  struct Step {
+    std::string change;
+    std::function<void()> apply;
+    std::string topmost;
+  };
+  const std::vector<Step> steps{
+      {"built", [] {}, "Front"},
+      {"moved away", [&] { Rt(front).SetAnchoredPosition({0, 0}); }, "Back"},
+      {"moved back", [&] { Rt(front).SetAnchoredPosition({100, 100}); }, "Front"},
+      {"shrunk", [&] { Rt(front).SetSizeDelta({10, 10}); }, "Back"},
+      {"regrown", [&] { Rt(front).SetSizeDelta({100, 100}); }, "Front"},
+      {"parent scaled down", [&] { panel.transform().SetLocalScale({0.5f, 0.5f, 1.0f}); }, "Back"},
+      {"parent scaled back", [&] { panel.transform().SetLocalScale({1.0f, 1.0f, 1.0f}); }, "Front"},
+      {"graphic disabled", [&] { image.SetEnabled(false); }, "Back"},
+      {"graphic enabled", [&] { image.SetEnabled(true); }, "Front"},
+      {"no raycast target", [&] { image.raycastTarget = false; }, "Back"},
+      {"raycast target again", [&] { image.raycastTarget = true; }, "Front"},
+      {"group lets through", [&] { group.blocksRaycasts = false; }, "Back"},
+      {"inner group ignores it", [&] { front.AddComponent<engine::CanvasGroup>().ignoreParentGroups = true; }, "Front"},
+      {"group blocks", [&] { group.blocksRaycasts = true; }, "Front"},
+      {"clipped by a mask", [&] {
+         Rt(panel).SetSizeDelta({120, 120});
+         panel.AddComponent<engine::RectMask2D>();
+       }, "Back"},
+      {"mask disabled", [&] { panel.GetComponent<engine::RectMask2D>()->SetEnabled(false); }, "Front"},
+      {"graphic destroyed", [&] { engine::Destroy(image); }, "Back"},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(NameAt(at), step.topmost) << step.change;
+  }
+}
+
 TEST_F(PointerRoutingTest, MasksClipHitsAndDrawing) {
   GameObject& viewport = ImageBox("Viewport", canvasRect(), Rect(100, 100, 100, 100));
   viewport.AddComponent<engine::RectMask2D>();

@@ -125,6 +125,26 @@ TEST_F(RectTransformTest, CanvasFitsTheScreenAndScalesToPixels) {
   canvas().matchWidthOrHeight = 0.0f;
   engine::UISystem::Refresh();
   ExpectRect(canvasRect().rect(), Rect(-540, -1200, 1080, 2400));
+
+  // Expanding keeps the whole design on screen whatever its shape: the canvas is never
+  // smaller than the reference along either axis.
+  canvas().screenMatchMode = engine::ScreenMatchMode::Expand;
+  const struct {
+    int width, height;
+    float scale;
+    Rect canvasRect;
+  } screens[] = {
+      {540, 960, 0.5f, Rect(-540, -960, 1080, 1920)},       // the design's shape
+      {960, 540, 540.0f / 1920.0f, Rect(-1706.6667f, -960, 3413.3333f, 1920)},  // landscape
+      {1080, 2400, 1.0f, Rect(-540, -1200, 1080, 2400)},    // a taller phone
+      {1440, 1920, 1.0f, Rect(-720, -960, 1440, 1920)},     // a tablet
+  };
+  for (const auto& screen : screens) {
+    engine::Screen::SetResolution(screen.width, screen.height);
+    engine::UISystem::Refresh();
+    EXPECT_FLOAT_EQ(canvas().scaleFactor(), screen.scale) << screen.width << "x" << screen.height;
+    ExpectRect(canvasRect().rect(), screen.canvasRect);
+  }
 }
 
 }  // namespace
