@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
+
 namespace game {
 
 int JoystickView::Quadrant(engine::Vector2 direction) {
@@ -16,12 +18,15 @@ engine::Vector2 JoystickView::Base() const {
   return {base.x, base.y};
 }
 
+float JoystickView::Reach() const { return _maxStickDistance * std::abs(transform().lossyScale().x); }
+
 void JoystickView::OnMove(engine::Vector2 direction) {
   if (!_stick) return;
   const engine::Vector2 base = Base();
-  engine::Vector2 stick = base + engine::Vector2::ClampMagnitude(direction, _maxStickDistance);
+  const float reach = Reach();
+  engine::Vector2 stick = base + engine::Vector2::ClampMagnitude(direction, reach);
   if (_useTouchPosition && BetterTouch::IsTouching()) {
-    stick = base + engine::Vector2::ClampMagnitude(BetterTouch::CurrentTouch().position - base, _maxStickDistance);
+    stick = base + engine::Vector2::ClampMagnitude(BetterTouch::CurrentTouch().position - base, reach);
   }
   _stick->SetPosition({stick.x, stick.y, _stick->position().z});
   const int lit = Quadrant(direction);

@@ -17,7 +17,8 @@ class JoystickView : public engine::Behaviour {
   /// Place the stick under the finger rather than at base + direction.
   bool _useTouchPosition = false;
   engine::Ref<engine::Transform> _stick;
-  /// Farthest the stick moves from the base, in screen pixels.
+  /// Farthest the stick moves from the base, in pixels of the reference screen: it
+  /// scales with the joystick, so the stick keeps to its ring in any window.
   float _maxStickDistance = 90.0f;
   /// 0 up-right, 1 down-right, 2 down-left, 3 up-left.
   std::array<engine::Ref<engine::Image>, 4> _arrows;
@@ -34,6 +35,8 @@ class JoystickView : public engine::Behaviour {
 
  private:
   engine::Vector2 Base() const;
+  /// `_maxStickDistance` in screen pixels at the joystick's present scale.
+  float Reach() const;
 };
 
 }  // namespace game

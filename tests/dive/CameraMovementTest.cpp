@@ -68,4 +68,27 @@ TEST(JoystickViewTest, ExactlyTheArrowOfTheDirectionsQuadrantLights) {
     EXPECT_EQ(game::JoystickView::Quadrant(direction), arrow) << direction.x << ", " << direction.y;
 }
 
+// The stick's reach is set for the reference screen; in a window drawn at half that
+// size the ring is half as wide, and a stick moved the full pixel reach left its ring.
+TEST_F(CameraMovementTest, TheJoystickStickKeepsToItsRingAtHalfTheReferenceSize) {
+  engine::GameObject& canvas = engine::CreateGameObject("Canvas");
+  canvas.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  engine::GameObject& base = engine::CreateGameObject("Joystick", &canvas.transform());
+  base.transform().SetPosition({100.0f, 100.0f, 0.0f});
+  engine::GameObject& stick = engine::CreateGameObject("Stick", &base.transform());
+  auto& view = base.AddComponent<game::JoystickView>();
+  view._stick = &stick.transform();
+  view._maxStickDistance = 110.0f;
+  const std::pair<engine::Vector2, engine::Vector2> cases[] = {
+      {{20.0f, 0.0f}, {120.0f, 100.0f}},    // within reach: follows the finger
+      {{300.0f, 0.0f}, {155.0f, 100.0f}},   // held at half of 110 pixels
+      {{0.0f, -300.0f}, {100.0f, 45.0f}},
+  };
+  for (const auto& [direction, at] : cases) {
+    view.OnMove(direction);
+    EXPECT_NEAR(stick.transform().position().x, at.x, 1e-3f) << direction.x << ", " << direction.y;
+    EXPECT_NEAR(stick.transform().position().y, at.y, 1e-3f) << direction.x << ", " << direction.y;
+  }
+}
+
 }  // namespace
