@@ -45,6 +45,17 @@ void WaterHoldInteractable::Interact() {
   _hold = StartCoroutine(Hold());
 }
 
+void WaterHoldInteractable::OnDisable() {
+  // Its wait stops with it: the player must not be left holding still for ever.
+  if (_waiting) {
+    StopCoroutine(_hold);
+    FreePlayer();
+    _events._onInteractionCanceled.Invoke();
+    OnStopInteraction();
+  }
+  WaterInteractable::OnDisable();
+}
+
 engine::Routine WaterHoldInteractable::Hold() {
   co_await engine::WaitForSeconds(_waitTime);
   FreePlayer();

@@ -22,6 +22,9 @@ class WaterHoldInteractable : public WaterInteractable {
 
   /// Starts the hold, or cancels the running one.
   void Interact() override;
+  /// A hold running when the object is switched off or destroyed is cancelled, then the
+  /// object is withdrawn from the player.
+  void OnDisable() override;
   bool Waiting() const { return _waiting; }
 
  protected:

@@ -40,4 +40,13 @@ void WaterInteractable::OnTriggerExit2D(engine::Collider2D* other) {
   player->RemoveInteractable(*this);
 }
 
+void WaterInteractable::OnDisable() {
+  // An object switched off hears no trigger exit: left listed, it would stay the current
+  // one, and using it would start what can never finish.
+  PlayerWaterInteractions* player = _interactions.Get();
+  if (!player) return;
+  _interactions = nullptr;
+  player->RemoveInteractable(*this);
+}
+
 }  // namespace game

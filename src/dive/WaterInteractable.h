@@ -26,6 +26,8 @@ class WaterInteractable : public engine::Behaviour {
 
   void OnTriggerEnter2D(engine::Collider2D* other) override;
   void OnTriggerExit2D(engine::Collider2D* other) override;
+  /// Switched off or destroyed, it is withdrawn from the player inside its trigger.
+  void OnDisable() override;
 
  protected:
   /// The object's effect.

@@ -21,8 +21,9 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -32,6 +33,8 @@ namespace {
 constexpr int kSchools = 3;
 constexpr int kSchoolSize = 3;
 constexpr float kSchoolSpread = 2.5f;
+constexpr float kStartGap = 0.25f;   // between neighbours at the start
+constexpr float kSharkBerth = 2.0f;  // round a shark at the start
 constexpr float kFishDrag = 1.0f;
 
 constexpr float kSpriteSize = 1.25f;  // world units of a scale-1 fish, as the presenter draws it
@@ -86,27 +89,63 @@ struct Band {
   float bottom = 0.0f;  // world y
 };
 
-float DistanceToNearest(engine::Vector2 at, const std::vector<engine::Vector2>& points) {
-  float nearest = std::numeric_limits<float>::infinity();
-  for (const engine::Vector2 point : points) nearest = std::min(nearest, (point - at).magnitude());
-  return nearest;
+// Where the fish of the dive start: off the spots where the diver enters the water, and
+// apart from every fish placed before (bodies placed overlapping shove each other at
+// the first step, and a shark's touch hurts whatever it meets).
+class StartSpots {
+ public:
+  StartSpots(std::vector<engine::Vector2> entries, float clearance)
+      : _entries(std::move(entries)), _clearance(clearance) {}
+
+  /// The first of a few places from `draw` that is clear by `entryMargin` more than the
+  /// entries' clearance; when none is (a crowded or small home), the least crowded.
+  template <class Draw>
+  engine::Vector2 Pick(Draw draw, float radius, float entryMargin = 0.0f) const {
+    constexpr int kTries = 16;
+    engine::Vector2 best = draw();
+    float bestCrowding = Crowding(best, radius, entryMargin);
+    for (int i = 1; i < kTries && bestCrowding > 0.0f; ++i) {
+      const engine::Vector2 at = draw();
+      if (const float crowding = Crowding(at, radius, entryMargin); crowding < bestCrowding) {
+        best = at;
+        bestCrowding = crowding;
+      }
+    }
+    return best;
+  }
+
+  /// A fish of `radius` now starts at `at`.
+  void Take(engine::Vector2 at, float radius) { _taken.push_back({at, radius}); }
+
+ private:
+  // How far `at` lies inside the entries' clear zone plus how deep a fish there would
+  // sit in the fish already placed; 0 when it is clear of both.
+  float Crowding(engine::Vector2 at, float radius, float entryMargin) const {
+    float crowding = 0.0f;
+    for (const engine::Vector2 entry : _entries)
+      crowding = std::max(crowding, _clearance + entryMargin - (entry - at).magnitude());
+    float overlap = 0.0f;
+    for (const auto& [where, size] : _taken) overlap = std::max(overlap, size + radius - (where - at).magnitude());
+    return crowding + overlap;
+  }
+
+  std::vector<engine::Vector2> _entries;
+  float _clearance;
+  std::vector<std::pair<engine::Vector2, float>> _taken;
+};
+
+bool IsShark(const Fish& fish) {
+  const auto& parts = fish._fishInfo._additionComponents;
+  return std::find(parts.begin(), parts.end(), "Shark") != parts.end();
 }
 
-// A place from `draw` at least `clearance` from every point; when a few draws find none
-// (a home that lies almost all in the clear zone), the farthest of them.
-template <class Draw>
-engine::Vector2 FarthestOf(Draw draw, const std::vector<engine::Vector2>& points, float clearance) {
-  constexpr int kTries = 12;
-  engine::Vector2 best = draw();
-  float bestDistance = DistanceToNearest(best, points);
-  for (int i = 1; i < kTries && bestDistance < clearance; ++i) {
-    const engine::Vector2 at = draw();
-    if (const float distance = DistanceToNearest(at, points); distance > bestDistance) {
-      best = at;
-      bestDistance = distance;
-    }
-  }
-  return best;
+// Sharks hunt alone: in a school they would ram one another.
+int SchoolSize(const Fish& fish) { return IsShark(fish) ? 1 : kSchoolSize; }
+
+// The room a fish takes at the start: its half length and a gap, wider round a shark,
+// so that nothing starts within its touch.
+float StartRoom(const Fish& fish) {
+  return fish._fishMovement._colliderSize.x * 0.5f + (IsShark(fish) ? kSharkBerth : kStartGap);
 }
 
 }  // namespace
@@ -153,8 +192,7 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
 
   std::vector<FishPresenter*> fish;
   const float surface = level._surfaceLevel;
-  const std::vector<engine::Vector2> entries = level.EntryPoints();
-  const float clearance = level._cutScene._fishClearance;
+  StartSpots spots(level.EntryPoints(), level._cutScene._fishClearance);
   for (const Fish* entry : catalogue) {
     // The areas that reach into the fish's depth band, cut down to it.
     std::vector<std::pair<const DiveLevel::Area*, Band>> homes;
@@ -168,6 +206,7 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
       engine::Log::Warning("no fish area reaches the depths of " + entry->Name());
       continue;
     }
+    const float radius = StartRoom(*entry);
     for (int school = 0; school < kSchools; ++school) {
       const auto& [area, band] = homes[static_cast<std::size_t>(school) % homes.size()];
       const auto inArea = [area = area, band = band](engine::Vector2 at) {
@@ -178,11 +217,13 @@ std::vector<FishPresenter*> BuildDiveFish(const DiveLevel& level, const std::vec
         return engine::Vector2{engine::Random::Range(area->_rect.xMin(), area->_rect.xMax()),
                                engine::Random::Range(band.bottom, band.top)};
       };
-      // A school keeps off the entry spots by its whole spread.
-      const engine::Vector2 centre = FarthestOf(draw, entries, clearance + kSchoolSpread);
-      for (int i = 0; i < kSchoolSize; ++i) {
-        const engine::Vector2 at = FarthestOf(
-            [&] { return inArea(centre + engine::Random::insideUnitCircle() * kSchoolSpread); }, entries, clearance);
+      // A school keeps off the entry spots by its whole spread, which leaves long fish room.
+      const float spread = kSchoolSpread + 2.0f * radius;
+      const engine::Vector2 centre = spots.Pick(draw, 0.0f, spread);
+      for (int i = 0; i < SchoolSize(*entry); ++i) {
+        const engine::Vector2 at =
+            spots.Pick([&] { return inArea(centre + engine::Random::insideUnitCircle() * spread); }, radius);
+        spots.Take(at, radius);
         fish.push_back(&SpawnFish(*entry, at));
       }
     }

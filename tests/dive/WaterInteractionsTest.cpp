@@ -143,6 +143,34 @@ TEST_F(AirBarrelTest, PressingAgainDuringTheHoldCancelsItAndFreesThePlayer) {
   EXPECT_TRUE(barrel->Interactable());
 }
 
+TEST_F(AirBarrelTest, ABarrelSwitchedOffOrGoneDuringTheHoldCancelsItAndFreesThePlayer) {
+  game::AirBarrel& later = MakeUsable<game::AirBarrel>("Later", {0.0f, -2.0f});
+  StepFrames(2);
+  struct Case {
+    game::AirBarrel* used;
+    bool destroyed;
+    game::WaterInteractable* currentAfter;
+  };
+  // The later barrel is switched off (the earlier one is current again), then the earlier one goes.
+  for (const Case c : {Case{&later, false, barrel}, Case{barrel, true, nullptr}}) {
+    int cancelled = 0;
+    auto subscription = c.used->_events._onInteractionCanceled.Subscribe([&] { ++cancelled; });
+    ASSERT_EQ(interactions->Interactable(), c.used);
+    ASSERT_TRUE(interactions->Interact(true));
+    ASSERT_TRUE(interactions->Waiting());
+    if (c.destroyed) {
+      engine::Destroy(c.used->gameObject());
+    } else {
+      c.used->gameObject().SetActive(false);
+    }
+    StepFrames(1);
+    EXPECT_FALSE(interactions->Waiting()) << c.destroyed;
+    EXPECT_FALSE(body->isKinematic()) << c.destroyed;
+    EXPECT_EQ(cancelled, 1) << c.destroyed;
+    EXPECT_EQ(interactions->Interactable(), c.currentAfter) << c.destroyed << ": it is no longer current";
+  }
+}
+
 TEST_F(AirBarrelTest, ABarrelThatStopsBeingUsableDuringTheHoldCompletesTheWaitButGivesNothing) {
   tank->_usageAmount = 0.0f;
   interactions->Interact(true);
