@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "quests/QuestsSystem.h"
 #include "quests/SequenceQuestViewer.h"
+#include "scenes/DailyQuestsScreen.h"
 #include "scenes/EconomyObjects.h"
 #include "scenes/FishingResultScreen.h"
 #include "scenes/RewardScreens.h"
@@ -258,6 +259,9 @@ void BuildBoatScene(GameSetup& setup) {
   overlays.push_back(&shop.gameObject());
   overlays.push_back(&BuildSideScreen(root, SettingsScreenPrefab(), "SettingsButton", "settings", -20.0f,
                                       Color{0.85f, 0.85f, 0.9f, 1.0f})
+                          .gameObject());
+  overlays.push_back(&BuildSideScreen(root, DailyQuestsScreenPrefab(), "QuestsButton", "hub_quests", -150.0f,
+                                      Color{0.98f, 0.85f, 0.45f, 1.0f})
                           .gameObject());
   for (engine::GameObject* panel : BuildNotEnoughPanels(root, shop)) overlays.push_back(panel);
 

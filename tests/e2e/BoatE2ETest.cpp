@@ -1,6 +1,7 @@
 #include "e2e/BoatSteps.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "quests/DailyQuestList.h"
 #include "quests/Quest.h"
 #include "quests/QuestsSystem.h"
 #include "quests/SequenceQuestList.h"
@@ -32,6 +33,7 @@ TEST(BoatE2ETest, EveryPanelOfTheHubCoversTheHubButtons) {
       {"upgrades", [&] { game.Tap(GameDriver::T("boat_upgrades")); }},
       {"shop", [&] { game.Tap(GameDriver::T("shop")); }},
       {"settings", [&] { game.Tap(GameDriver::T("settings")); }},
+      {"quests", [&] { game.Tap(GameDriver::T("hub_quests")); }},
       {"quit question", [&] { game.PressKey(engine::Key::Escape); }},
   };
   for (const Panel& panel : panels) {
@@ -70,6 +72,29 @@ TEST(BoatE2ETest, TheQuestTrackerFollowsTheMainLine) {
   game.RunFrames(1);
   EXPECT_FALSE(text->enabled());
   EXPECT_FALSE(game.Find("Canvas/QuestTracker/Image")->GetComponent<engine::Image>()->enabled());
+}
+
+// The quests button lists today's quests, one row each with its progress, and closes.
+TEST(BoatE2ETest, TheQuestsScreenListsTodaysQuests) {
+  GameDriver game;
+  test::ArriveOnTheBoat(game);
+  const std::vector<game::Quest*> today = game::QuestsSystem::DailyQuests()->TodayQuests();
+  ASSERT_FALSE(today.empty());
+  game.Tap(GameDriver::T("hub_quests"));
+  game.RunFrames(1);
+  engine::GameObject* screen = game.Find("Canvas/DailyQuests");
+  ASSERT_TRUE(screen && screen->activeInHierarchy());
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string row = "Canvas/DailyQuests/Window/Quest" + std::to_string(i);
+    ASSERT_NE(game.Find(row), nullptr) << row;
+    EXPECT_EQ(game.Find(row)->activeSelf(), i < today.size()) << row;
+    if (i < today.size()) {
+      EXPECT_EQ(game.TextAt(row + "/Text"), today[i]->ConditionDescription()) << row;
+    }
+  }
+  EXPECT_FALSE(game.Find("Canvas/DailyQuests/Window/None")->activeSelf());
+  game.Tap("✕");
+  EXPECT_FALSE(screen->activeInHierarchy());
 }
 
 }  // namespace
