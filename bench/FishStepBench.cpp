@@ -111,7 +111,7 @@ Vector2 DiverVelocity(int step, float half) {
 
 // ---- ours ----
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 // First in both lists, so the fixed step runs from its FixedUpdate to its Update.
 class StepProbe final : public engine::Behaviour {
@@ -261,9 +261,6 @@ void BM_FishStep(benchmark::State& state) {
     std::vector<double> bareSteps;
     std::vector<double> ourFrames;
     std::vector<double> bareFrames;
-    auto micros = [](Clock::time_point from, Clock::time_point to) {
-      return std::chrono::duration<double, std::micro>(to - from).count();
-    };
     bench::Turns turns;
     turns.block = static_cast<int>(state.range(1));
     bench::TakeTurns(
@@ -274,8 +271,8 @@ void BM_FishStep(benchmark::State& state) {
           engine.runtime().Step(step);
           const auto b = Clock::now();
           if (!measured) return;
-          ourSteps.push_back(micros(ours.probe->fixedStart, ours.probe->fixedEnd));
-          ourFrames.push_back(micros(a, b));
+          ourSteps.push_back(bench::Micros(ours.probe->fixedStart, ours.probe->fixedEnd));
+          ourFrames.push_back(bench::Micros(a, b));
         },
         [&](int i, bool measured) {
           const Vector2 v = DiverVelocity(i, layout.half);
@@ -286,8 +283,8 @@ void BM_FishStep(benchmark::State& state) {
           world.Step(static_cast<float>(step), 8, 3);
           const auto e = Clock::now();
           if (!measured) return;
-          bareSteps.push_back(micros(d, e));
-          bareFrames.push_back(micros(c, e));
+          bareSteps.push_back(bench::Micros(d, e));
+          bareFrames.push_back(bench::Micros(c, e));
         });
     const double ourMedian = Percentile(ourSteps, 0.5);
     const double bareMedian = Percentile(bareSteps, 0.5);

@@ -198,30 +198,26 @@ void BM_BridgeStep(benchmark::State& state) {
 
     std::vector<double> ourTimes;
     std::vector<double> bareTimes;
-    using Clock = std::chrono::steady_clock;
-    auto micros = [](Clock::time_point from, Clock::time_point to) {
-      return std::chrono::duration<double, std::micro>(to - from).count();
-    };
     bench::Turns turns;
     turns.block = static_cast<int>(state.range(1));
     bench::TakeTurns(
         turns,
         [&](int step, bool measured) {
           for (std::size_t i = 0; i < ours.bodies.size(); ++i) ours.bodies[i]->SetVelocity(Steering(i, step));
-          const auto a = Clock::now();
+          const auto a = bench::Clock::now();
           engine::Physics2D::Simulate(kStep);
-          const auto b = Clock::now();
-          if (measured) ourTimes.push_back(micros(a, b));
+          const auto b = bench::Clock::now();
+          if (measured) ourTimes.push_back(bench::Micros(a, b));
         },
         [&](int step, bool measured) {
           for (std::size_t i = 0; i < bareBodies.size(); ++i) {
             const Vector2 v = Steering(i, step);
             bareBodies[i]->SetLinearVelocity(b2Vec2(v.x, v.y));
           }
-          const auto c = Clock::now();
+          const auto c = bench::Clock::now();
           bare.Step(kStep, 8, 3);
-          const auto d = Clock::now();
-          if (measured) bareTimes.push_back(micros(c, d));
+          const auto d = bench::Clock::now();
+          if (measured) bareTimes.push_back(bench::Micros(c, d));
         });
     const double ourMedian = Percentile(ourTimes, 0.5);
     const double bareMedian = Percentile(bareTimes, 0.5);

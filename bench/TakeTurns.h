@@ -1,8 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 
 namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Micros(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::micro>(to - from).count();
+}
 
 /// How two worlds compared in one run share it.
 struct Turns {
