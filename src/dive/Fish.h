@@ -4,7 +4,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -33,6 +35,11 @@ class Fish : public Ingredient {
     std::vector<std::string> _additionComponents;
     /// What it yields, in order; catalogue entries, not owned.
     std::vector<const Ingredient*> _loot;
+
+    /// Whether the live fish gets the part called `name`.
+    bool HasPart(std::string_view name) const {
+      return std::find(_additionComponents.begin(), _additionComponents.end(), name) != _additionComponents.end();
+    }
   };
 
   struct FishView {

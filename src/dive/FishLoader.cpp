@@ -42,7 +42,7 @@ void ReadInfo(const engine::DataNode& node, const engine::DataTables& tables, Fi
     if (std::find(kFishParts.begin(), kFishParts.end(), name) == kFishParts.end()) {
       part.Fail(fmt::format("unknown fish part \"{}\" (expected one of {})", name, fmt::join(kFishParts, ", ")));
     }
-    if (std::find(info._additionComponents.begin(), info._additionComponents.end(), name) != info._additionComponents.end()) {
+    if (info.HasPart(name)) {
       part.Fail(fmt::format("fish part \"{}\" is listed twice", name));
     }
     info._additionComponents.push_back(std::move(name));

@@ -134,10 +134,7 @@ class StartSpots {
   std::vector<std::pair<engine::Vector2, float>> _taken;
 };
 
-bool IsShark(const Fish& fish) {
-  const auto& parts = fish._fishInfo._additionComponents;
-  return std::find(parts.begin(), parts.end(), "Shark") != parts.end();
-}
+bool IsShark(const Fish& fish) { return fish._fishInfo.HasPart("Shark"); }
 
 // Sharks hunt alone: in a school they would ram one another.
 int SchoolSize(const Fish& fish) { return IsShark(fish) ? 1 : kSchoolSize; }
