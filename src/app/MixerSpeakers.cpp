@@ -1,5 +1,6 @@
 #include "app/MixerSpeakers.h"
 
+#include "engine/audio/MusicSequencer.h"
 #include "engine/audio/PlayingSounds.h"
 #include "engine/audio/SoundSynthesiser.h"
 #include "engine/core/Log.h"
@@ -61,8 +62,14 @@ void MixerSpeakers::Synthesise(const engine::SoundBank& bank) {
     samples += pcm.size();
     _pcm.emplace(name, std::move(pcm));
   }
+  for (const auto& [name, track] : bank.Tracks()) {
+    auto pcm = engine::MusicSequencer::Render(track);
+    samples += pcm.size();
+    _pcm.emplace(name, std::move(pcm));
+  }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-  engine::Log::Info("Sounds: {} synthesised ({:.1f} s of audio) in {:.1f} ms", _pcm.size(),
+  engine::Log::Info("Sounds: {} synthesised, {} of them music ({:.1f} s of audio) in {:.1f} ms", _pcm.size(),
+                    bank.Tracks().size(),
                     static_cast<double>(samples) / engine::SoundSynthesiser::kSampleRate, ms);
 }
 

@@ -16,7 +16,8 @@
 namespace app {
 
 /// The window's sound: SDL_mixer on the default audio device, playing every clip of the
-/// sound bank (synthesised once when it opens) as the game's audio sources say. Only the
+/// sound bank, effects and music (synthesised once when it opens), as the game's audio
+/// sources say. Only the
 /// windowed run opens one; headless runs and tests stay silent and never touch a device.
 class MixerSpeakers : private engine::AudioDevice {
  public:
