@@ -24,6 +24,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
+constexpr float kWarningSmoothness = 0.45f;
+
 engine::Text& Caption(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
                       float fontSize, const std::string& key, engine::Alignment alignment = engine::Alignment::Center) {
   engine::Text& text = Label(name, parent, position, size, fontSize);
@@ -254,14 +256,22 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   hud.keyboard->_keyHelp = hud.keyHelp;
   hud.keyboard->_stickLength = level._joystick._maxStickDistance;
 
-  // Two vignettes: the gauge's depth warning and the low-oxygen pulse.
-  GameObject& depthVolume = engine::CreateGameObject("DepthVignette");
-  hud.infoPanel->_volume = &depthVolume.AddComponent<engine::Volume>();
-  GameObject& oxygenVolume = engine::CreateGameObject("OxygenVignette");
-  hud.effects = &oxygenVolume.AddComponent<UIEffects>();
+  // The gauge's depth warning and the low-oxygen pulse each write their own vignette; the
+  // screen draws one of them, chosen by WarningVignette, never both on top of each other.
+  GameObject& vignettes = engine::CreateGameObject("WarningVignette");
+  auto& warning = vignettes.AddComponent<WarningVignette>();
+  warning._screen = &vignettes.AddComponent<engine::Volume>();
+  // A soft edge: the warning tints the rim and leaves the middle, where the diver is, clear.
+  warning._screen->vignette().SetSmoothness(kWarningSmoothness);
+  warning._depth = &vignettes.AddComponent<engine::Volume>();
+  warning._oxygen = &vignettes.AddComponent<engine::Volume>();
+  warning._depth->SetEnabled(false);
+  warning._oxygen->SetEnabled(false);
+  hud.infoPanel->_volume = warning._depth;
+  hud.effects = &vignettes.AddComponent<UIEffects>();
   hud.effects->_player = player.tank;
-  hud.effects->_effectsVolume = &oxygenVolume.AddComponent<engine::Volume>();
-  hud.effects->_effectsVolume->vignette().color = {0.6f, 0.0f, 0.0f, 1.0f};
+  hud.effects->_effectsVolume = warning._oxygen;
+  hud.warning = &warning;
 
   engine::Ref<InfoPanelView> panel = hud.infoPanel;
   engine::Ref<UIEffects> effects = hud.effects;

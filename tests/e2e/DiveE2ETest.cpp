@@ -5,6 +5,7 @@
 #include "dive/PlayerWaterInteractions.h"
 #include "e2e/DiveSteps.h"
 #include "engine/core/FindObjects.h"
+#include "engine/media/Volume.h"
 #include "engine/ui/Text.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
@@ -71,6 +72,35 @@ TEST_F(DiveE2ETest, HoldingStillAtABarrelRefillsTheTank) {
   // 30 % + the barrel's 50 %, less what 2.6 s of breathing took.
   EXPECT_NEAR(tank->HydrogenAmount(), tank->MaxAmount() * 0.8f, 2.0f);
   EXPECT_FALSE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
+}
+
+// The vignettes the renderer draws now (enabled volumes with something to show).
+std::vector<const engine::Vignette*> DrawnVignettes() {
+  std::vector<const engine::Vignette*> drawn;
+  for (const engine::Volume* volume : engine::FindObjectsOfType<engine::Volume>())
+    if (volume->enabled() && volume->vignette().intensity() * volume->weight() > 0.0f)
+      drawn.push_back(&volume->vignette());
+  return drawn;
+}
+
+TEST_F(DiveE2ETest, LowAirShowsOnePulsingRedVignetteThatARefillTakesAway) {
+  tank->SetHydrogenAmount(tank->MaxAmount() * 0.08f);
+  float weakest = 1.0f;
+  float strongest = 0.0f;
+  for (int frame = 0; frame < 40; ++frame) {
+    game.RunFrames(1);
+    const std::vector<const engine::Vignette*> drawn = DrawnVignettes();
+    ASSERT_EQ(drawn.size(), 1u) << "frame " << frame;
+    EXPECT_EQ(drawn[0]->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    weakest = std::min(weakest, drawn[0]->intensity());
+    strongest = std::max(strongest, drawn[0]->intensity());
+  }
+  // The pulse swings, and never closes in past its peak: the middle stays clear.
+  EXPECT_LT(weakest, 0.42f);
+  EXPECT_NEAR(strongest, 0.47f, 0.01f);
+  tank->SetHydrogenAmount(tank->MaxAmount());
+  game.RunFrames(2);
+  EXPECT_TRUE(DrawnVignettes().empty());
 }
 
 TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDiveOnceTheEndScreensCountdownIsOver) {
