@@ -124,6 +124,23 @@ TEST_F(DiveE2ETest, TheBoatsLadderTakesTheDiverOut) {
   EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 3.0));
 }
 
+TEST_F(DiveE2ETest, TheBagPanelReadsTheCarriedWeightInTenthsLikeTheCounterFromItsFirstOpening) {
+  auto* bag = test::Diver(game).GetComponent<game::PlayerInventory>();
+  for (const game::Ingredient* ingredient : game.Setup().catalogues->_ingredientsPreset.Ingredients()) {
+    if (dynamic_cast<const game::Fish*>(ingredient) && std::fmod(ingredient->Weight(), 1.0f) > 0.05f) {
+      ASSERT_TRUE(bag->TryAddIngredient(*ingredient, 2));
+      break;
+    }
+  }
+  ASSERT_GT(std::fmod(bag->TotalWeight(), 1.0f), 0.05f) << "the check needs a weight with tenths";
+  game.RunFrames(2);
+  game.PressKey(engine::Key::Tab);
+  game.RunFrames(2);
+  const std::string counter = game.TextAt("Canvas/BagButton/Weight");
+  EXPECT_NE(counter.find(fmt::format("{:.1f}", bag->TotalWeight())), std::string::npos) << counter;
+  EXPECT_EQ(game.TextAt("Canvas/BagPanel/Window/Weight"), counter);
+}
+
 // What an element shows on the screen: the union of the drawn images and texts of its active
 // subtree, in screen pixels.
 void Footprint(const engine::GameObject& object, std::optional<engine::Rect>& area) {
