@@ -25,6 +25,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr float kWarningSmoothness = 0.45f;
+const Color kControlFace{0.05f, 0.15f, 0.25f, 0.55f};
+// Wide enough for the longest control name ("Выстрел").
+constexpr float kLabelBackWidth = 170.0f;
 
 engine::Text& Caption(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
                       float fontSize, const std::string& key, engine::Alignment alignment = engine::Alignment::Center) {
@@ -41,9 +44,14 @@ GameObject& RoundControl(const std::string& name, engine::Transform* parent, Vec
   GameObject& object = Anchor(Element(name, parent, position, {size, size}), {1.0f, 0.0f});
   auto& face = object.AddComponent<engine::Image>();
   face.sprite = "dive_circle";
-  face.SetColor({0.05f, 0.15f, 0.25f, 0.55f});
+  face.SetColor(kControlFace);
   Picture("Icon", &object.transform(), {0.0f, 8.0f}, {size * 0.5f, size * 0.5f}, icon);
-  Caption("Label", &object.transform(), {0.0f, -size * 0.5f - 24.0f}, {size + 80.0f, 48.0f}, 34.0f, label);
+  // The name sits on a pill of the face's colour, so the depth tape passing behind the
+  // controls never runs through the letters.
+  const Vector2 below{0.0f, -size * 0.5f - 24.0f};
+  Picture("LabelBack", &object.transform(), below, {kLabelBackWidth, 46.0f}, "dive_rounded", kControlFace)
+      .preserveAspect = false;
+  Caption("Label", &object.transform(), below, {kLabelBackWidth, 48.0f}, 34.0f, label);
   return object;
 }
 
@@ -204,7 +212,8 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   DiveHud hud;
   engine::CreateGameObject("BetterTouch").AddComponent<BetterTouch>();
   GameObject& canvas = engine::CreateUIObject("Canvas", nullptr);
-  canvas.AddComponent<engine::Canvas>();
+  // A window of another shape than the design (a landscape one) shows all of it.
+  canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::ScreenMatchMode::Expand;
   hud.canvas = &canvas;
   engine::Transform* root = &canvas.transform();
 
