@@ -14,6 +14,7 @@
 #include "scenes/DiveGuides.h"
 #include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
+#include "scenes/DiveLoot.h"
 #include "scenes/EconomyObjects.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -139,6 +140,7 @@ void BuildDiveScene(GameSetup& setup) {
     if (const auto* fish = dynamic_cast<const Fish*>(ingredient)) catalogue.push_back(fish);
   }
   BuildDiveFish(level, catalogue, player.presenter);
+  BuildDiveLoot();
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   // The guides first, so the bag's panel covers the compass and the depth tape.
