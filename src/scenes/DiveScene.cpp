@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveCrates.h"
 #include "scenes/DiveDuel.h"
 #include "scenes/DiveEndScreen.h"
 #include "scenes/DiveFish.h"
@@ -141,6 +142,7 @@ void BuildDiveScene(GameSetup& setup) {
   }
   BuildDiveFish(level, catalogue, player.presenter);
   BuildDiveLoot();
+  BuildDiveCrates(level, setup.catalogues->_ingredientsPreset.Ingredients());
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   // The guides first, so the bag's panel covers the compass and the depth tape.

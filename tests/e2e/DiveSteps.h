@@ -102,11 +102,14 @@ inline bool KnifeDown(GameDriver& game, game::FishPresenter& fish, double maxSec
   return target && target->Dead();
 }
 
-/// Swims into the reach of the usable object `target`; false when the diver never gets
-/// inside it.
+/// Swims into the reach of the usable object `target`, coming down on it from above (things
+/// on the floor lie between boulders); false when the diver never gets inside it.
 inline bool SwimInto(GameDriver& game, const game::WaterInteractable& target, double maxSeconds = 30.0) {
   auto* interactions = Diver(game).GetComponent<game::PlayerWaterInteractions>();
   const engine::Vector3 at = target.transform().position();
+  const float above = at.y + 3.0f;
+  if (DiverPosition(game).y < above) SwimTo(game, {DiverPosition(game).x, above}, 1.0f, maxSeconds);
+  SwimTo(game, {at.x, above}, 1.0f, maxSeconds);
   SwimTo(game, {at.x, at.y}, 0.8f, maxSeconds);
   if (!interactions) return false;
   const std::vector<game::WaterInteractable*> inside = interactions->Interactables();
