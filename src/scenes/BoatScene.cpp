@@ -4,8 +4,10 @@
 #include "ui/ScreenElements.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/media/MusicSetter.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -241,6 +243,7 @@ void ConnectBackKey(engine::GameObject& canvas, engine::GameObject& quitDialog) 
 void BuildBoatScene(GameSetup& setup) {
   auto& switcher = engine::CreateGameObject("SceneSwitcher").AddComponent<SceneSwitcher>();
   PlayerMoney& wallet = MakeWallet();
+  engine::MusicSetter::Create(engine::SoundBank::Current().Clip("music_boat"));
   const EquipmentCatalogue& equipment = setup.catalogues->_equipment;
   MakeEquipment(equipment);
 

@@ -4,8 +4,10 @@
 #include "dive/Fish.h"
 #include "dive/FishingResultView.h"
 #include "economy/NoRewardedVideo.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/media/MusicSetter.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
 #include "scenes/DiveCrates.h"
@@ -128,6 +130,7 @@ void BuildDiveScene(GameSetup& setup) {
     return;
   }
   const DiveLevel& level = setup.catalogues->_diveLevel;
+  engine::MusicSetter::Create(engine::SoundBank::Current().Clip("music_dive"));
   engine::Ref<SceneSwitcher> exit(switcher);
   // The bought levels (tank, suit, bag, harpoon, knife), loaded before the diver reads them.
   MakeEquipment(setup.catalogues->_equipment);

@@ -8,8 +8,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
+#include "quests/DailyQuestList.h"
+#include "quests/Quest.h"
+#include "quests/QuestsSystem.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
+#include "scenes/InputPlayback.h"
 #include "shell/InGameTimeManager.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
@@ -42,6 +46,40 @@ std::int32_t Gold() {
 std::size_t StoredEvenings() {
   const auto& results = game::PlayerData::Instance->SushiResults;
   return results ? results->size() : 0;
+}
+
+// Today's quests are a tap away at the bar before the evening starts, and the evening's
+// start puts the list away.
+TEST(BarE2ETest, TheQuestsButtonListsTodaysQuestsUntilTheEveningStarts) {
+  GameDriver game;
+  ArriveAtTheBar(game);
+  const std::vector<game::Quest*> today = game::QuestsSystem::DailyQuests()->TodayQuests();
+  ASSERT_FALSE(today.empty());
+  game.Tap(GameDriver::T("hub_quests"));
+  game.RunFrames(1);
+  engine::GameObject* screen = game.Find("Canvas/DailyQuestsList");
+  ASSERT_TRUE(screen && screen->activeInHierarchy());
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string row = "Canvas/DailyQuestsList/Window/Quest" + std::to_string(i);
+    ASSERT_NE(game.Find(row), nullptr) << row;
+    EXPECT_EQ(game.Find(row)->activeSelf(), i < today.size()) << row;
+    if (i < today.size()) {
+      EXPECT_EQ(game.TextAt(row + "/Text"), today[i]->ConditionDescription()) << row;
+    }
+  }
+  EXPECT_FALSE(game.Find("Canvas/DailyQuestsList/Window/None")->activeSelf());
+  EXPECT_EQ(game::InputPlayback::FindByText(GameDriver::T("bar_open_hold")), nullptr) << "the list covers the bar";
+  game.Tap("✕");
+  EXPECT_FALSE(screen->activeInHierarchy());
+
+  // The keys still open the bar behind the list.
+  game.Tap(GameDriver::T("hub_quests"));
+  engine::Input::FeedKey(engine::Key::Q, true);
+  game.RunSeconds(1.2);
+  engine::Input::FeedKey(engine::Key::Q, false);
+  game.RunFrames(2);
+  EXPECT_FALSE(screen->activeInHierarchy());
+  EXPECT_FALSE(game.Shows(GameDriver::T("hub_quests"))) << "no quests button while the evening plays";
 }
 
 TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {

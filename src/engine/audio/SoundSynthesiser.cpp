@@ -105,7 +105,9 @@ void AddPlay(const SoundLayer& layer, double pitch, int first, std::uint32_t see
 
 }  // namespace
 
-std::vector<std::int16_t> SoundSynthesiser::Render(const SoundDesign& design) {
+std::vector<std::int16_t> SoundSynthesiser::Render(const SoundDesign& design) { return ToPcm(Mix(design), 1.0, false); }
+
+std::vector<double> SoundSynthesiser::Mix(const SoundDesign& design) {
   std::vector<double> mix(static_cast<std::size_t>(std::max(SampleAt(design.Length()), 0)), 0.0);
   std::uint32_t seed = 0x2545F491u;
   for (const SoundLayer& given : design.layers) {
@@ -117,12 +119,17 @@ std::vector<std::int16_t> SoundSynthesiser::Render(const SoundDesign& design) {
       pitch *= layer.repeatPitch;
     }
   }
-  double peak = 0.0;
-  for (double value : mix) peak = std::max(peak, std::abs(value));
-  const double scale = peak > 1.0 ? 32767.0 / peak : 32767.0;
+  return mix;
+}
+
+std::vector<std::int16_t> SoundSynthesiser::ToPcm(std::span<const double> mix, double peak, bool normalise) {
+  double loudest = 0.0;
+  for (double value : mix) loudest = std::max(loudest, std::abs(value));
+  const double target = std::clamp(peak, 0.0, 1.0);
+  const double scale = loudest > target || (normalise && loudest > 0.0) ? target / loudest : 1.0;
   std::vector<std::int16_t> samples(mix.size());
   for (std::size_t i = 0; i < mix.size(); ++i)
-    samples[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
+    samples[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix[i] * scale * 32767.0), -32767L, 32767L));
   return samples;
 }
 
