@@ -87,6 +87,8 @@ InventoryPanel& BuildPanel(engine::Transform* canvas, PlayerInventory& bag) {
   weight._pad = 1;
   weight._neededNumberColor = {0.75f, 0.88f, 0.95f, 1.0f};
   weight._playerAnimation = false;
+  // Its first showing comes after the panel wrote the weight: kept in tenths like the counter.
+  weight._useFloat = true;
   panel._weightCounter = &weight;
 
   GameObject& list = Element("List", &window, {0.0f, -320.0f}, {900.0f, 1120.0f});
@@ -154,6 +156,7 @@ DiveBagHud BuildDiveBagHud(engine::Transform* canvas, PlayerInventory& bag) {
   weight._pad = 1;
   weight._neededNumberColor = {0.75f, 0.88f, 0.95f, 1.0f};
   weight._playerAnimation = false;
+  weight._useFloat = true;
   hud.weight = &counter.gameObject().AddComponent<InventoryView>();
   hud.weight->_text = &weight;
   hud.weight->_inventory = bagRef;

@@ -78,7 +78,12 @@ TEST_F(DiveE2ETest, HoldingStillAtABarrelRefillsTheTank) {
   tank->SetHydrogenAmount(tank->MaxAmount() * 0.3f);
   game.PressKey(engine::Key::E);
   EXPECT_TRUE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
-  game.RunSeconds(2.6);
+  // The hold control's ring shows the key's hold too.
+  const engine::Image* ring = game.Find("Canvas/HoldButton/Fill")->GetComponent<engine::Image>();
+  game.RunSeconds(1.25);
+  EXPECT_NEAR(ring->fillAmount(), 0.5f, 0.05f);
+  game.RunSeconds(1.35);
+  EXPECT_EQ(ring->fillAmount(), 0.0f) << "emptied once the hold is over";
   // 30 % + the barrel's 50 %, less what 2.6 s of breathing took.
   EXPECT_NEAR(tank->HydrogenAmount(), tank->MaxAmount() * 0.8f, 2.0f);
   EXPECT_FALSE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
@@ -122,6 +127,23 @@ TEST_F(DiveE2ETest, RunningOutOfAirLeavesTheDiveOnceTheEndScreensCountdownIsOver
 TEST_F(DiveE2ETest, TheBoatsLadderTakesTheDiverOut) {
   test::LeaveAtTheLadder(game);
   EXPECT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI, 3.0));
+}
+
+TEST_F(DiveE2ETest, TheBagPanelReadsTheCarriedWeightInTenthsLikeTheCounterFromItsFirstOpening) {
+  auto* bag = test::Diver(game).GetComponent<game::PlayerInventory>();
+  for (const game::Ingredient* ingredient : game.Setup().catalogues->_ingredientsPreset.Ingredients()) {
+    if (dynamic_cast<const game::Fish*>(ingredient) && std::fmod(ingredient->Weight(), 1.0f) > 0.05f) {
+      ASSERT_TRUE(bag->TryAddIngredient(*ingredient, 2));
+      break;
+    }
+  }
+  ASSERT_GT(std::fmod(bag->TotalWeight(), 1.0f), 0.05f) << "the check needs a weight with tenths";
+  game.RunFrames(2);
+  game.PressKey(engine::Key::Tab);
+  game.RunFrames(2);
+  const std::string counter = game.TextAt("Canvas/BagButton/Weight");
+  EXPECT_NE(counter.find(fmt::format("{:.1f}", bag->TotalWeight())), std::string::npos) << counter;
+  EXPECT_EQ(game.TextAt("Canvas/BagPanel/Window/Weight"), counter);
 }
 
 // What an element shows on the screen: the union of the drawn images and texts of its active

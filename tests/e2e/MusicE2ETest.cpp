@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,6 +107,30 @@ TEST_F(MusicE2ETest, TheMusicKeepsToTheSettingsMusicSlider) {
     game.RunFrames(1);
     EXPECT_NEAR(Heard().volume, c.volume, 0.001f) << c.value;
   }
+}
+
+TEST_F(MusicE2ETest, ABrokenTrackIsLeftOutAndTheGamePlaysOnWithoutIt) {
+  const std::filesystem::path data = game.SaveDir().parent_path() / (game.SaveDir().filename().string() + "-data");
+  std::filesystem::copy(REEFBAR_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  {
+    std::ifstream in(data / "sounds.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find("D3+F3+A3/1"), 10, "D3+F3+H3/1");
+    std::ofstream(data / "sounds.json") << text;
+  }
+  game.UseDataDir(data);
+  ASSERT_NO_FATAL_FAILURE(test::StartTheFirstDive(game));
+  EXPECT_TRUE(game.Log().Contains("data/sounds.json: /music/music_dive/parts/0/pattern: step 1 \"D3+F3+H3/1\": \"H3\" "
+                                  "is not a note name (the track is left out)",
+                                  engine::LogLevel::Error));
+  EXPECT_TRUE(game.Log().Contains("No sound \"music_dive\"", engine::LogLevel::Warning));
+  sync.Apply(engine::CollectPlayingSounds());
+  EXPECT_TRUE(speakers.Music().empty()) << "the dive runs silent of music";
+  ASSERT_NO_FATAL_FAILURE(test::LeaveAtTheLadder(game));
+  ASSERT_TRUE(game.WaitForScene(game::SceneIndexConsts::SUSHI));
+  ASSERT_NO_FATAL_FAILURE(test::CloseTheDiveResult(game));
+  EXPECT_EQ(Heard().clip, "music_bar") << "the other loops play as ever";
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace
