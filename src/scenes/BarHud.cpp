@@ -98,11 +98,12 @@ void BuildKeyHelp(engine::Transform& top, const BarHudLinks& links) {
 }
 
 /// Today's quests, a tap away while no evening plays (the food quests are served here).
-void BuildQuestList(engine::Transform& root, CustomersSpawnerView& view, CustomerSpawner& spawner) {
+void BuildQuestList(engine::Transform& root, engine::Transform& top, CustomersSpawnerView& view,
+                    CustomerSpawner& spawner) {
   DailyQuestsListView& list = engine::Instantiate(DailyQuestsListScreenPrefab(), &root);
   engine::Ref<engine::GameObject> screen(list.gameObject());
   screen->SetActive(false);
-  engine::Button& open = widgets::Button("QuestsButton", root, {0.0f, 1.0f}, {30.0f, -60.0f}, {260.0f, 110.0f},
+  engine::Button& open = widgets::Button("QuestsButton", top, {0.0f, 1.0f}, {30.0f, -60.0f}, {260.0f, 110.0f},
                                          "hub_quests", [screen] {
                                            if (screen) screen->SetActive(true);
                                          },
@@ -202,7 +203,7 @@ engine::GameObject& BuildBarHud(const BarHudLinks& links) {
   spawner._onCountdownStart.Bind(engine::Ref<SpawnerCountdown>(countdown), &SpawnerCountdown::StartCountdown).Release();
 
   BuildKeyHelp(top, links);
-  BuildQuestList(root, view, spawner);
+  BuildQuestList(root, top, view, spawner);
   BuildBarResultScreen(links.spawner, links.rewardedVideo);
   return hud;
 }

@@ -190,9 +190,13 @@ engine::GameObject& BuildUpgrades(engine::Transform& root, const EquipmentCatalo
   iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   iconRect.SetAnchoredPosition({-110.0f, 330.0f});
   // Under the icon, so the caption belongs to the button it names.
-  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
-                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
-      .SetColor(kInk);
+  engine::Text& caption = widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f},
+                                                  {0.0f, -50.0f}, {180.0f, 50.0f}, "boat_upgrades", 32.0f);
+  caption.SetColor(kInk);
+  // Longer names ("Снаряжение") shrink rather than run off the edge of the screen.
+  caption.enableAutoSizing = true;
+  caption.fontSizeMin = 20.0f;
+  caption.fontSizeMax = 32.0f;
   return panel.gameObject();
 }
 

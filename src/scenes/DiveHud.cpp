@@ -199,7 +199,11 @@ void BuildKeyHelp(engine::Transform* canvas, DiveHud& hud) {
   float y = 175.0f;
   for (const char* key : {"dive_key_move", "dive_key_turbo", "dive_key_use", "dive_key_aim", "dive_key_fire",
                           "dive_key_bag", "dive_key_help"}) {
-    Caption(key, self, {0.0f, y}, {760.0f, 60.0f}, 36.0f, key, engine::Alignment::Left);
+    // A line too long for the panel in some language shrinks rather than running into the next.
+    engine::Text& line = Caption(key, self, {0.0f, y}, {760.0f, 60.0f}, 36.0f, key, engine::Alignment::Left);
+    line.enableAutoSizing = true;
+    line.fontSizeMax = 36.0f;
+    line.fontSizeMin = 22.0f;
     y -= 70.0f;
   }
   help.SetActive(false);

@@ -2,12 +2,17 @@
 #include "e2e/BoatSteps.h"
 #include "bar/CustomerSpawner.h"
 #include "bar/DishCatalogue.h"
+#include "bar/DishStorage.h"
+#include "bar/IngredientStorage.h"
+#include "bar/MenueSign.h"
+#include "bar/MenueView.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/PauseRequest.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
+#include "quests/BringFoodQuest.h"
 #include "quests/DailyQuestList.h"
 #include "quests/Quest.h"
 #include "quests/QuestsSystem.h"
@@ -82,6 +87,31 @@ TEST(BarE2ETest, TheQuestsButtonListsTodaysQuestsUntilTheEveningStarts) {
   EXPECT_FALSE(game.Shows(GameDriver::T("hub_quests"))) << "no quests button while the evening plays";
 }
 
+// The signs show what tonight adds to the menu (the dish a daily quest asks for comes
+// first), and the dishes always offered on the signs left over.
+TEST(BarE2ETest, TheMenuSignsShowTheEveningsQuestDishBeforeTheDishesAlwaysOffered) {
+  GameDriver game;
+  const game::Dish* wanted = nullptr;
+  ArriveAtTheBar(game, [&] {
+    for (game::Quest* quest : game::QuestsSystem::DailyQuests()->TodayQuests()) {
+      if (auto* food = dynamic_cast<game::BringFoodQuest*>(quest)) wanted = food->DishToBring();
+    }
+    ASSERT_NE(wanted, nullptr);
+    for (const auto& line : wanted->Receip()) game::IngredientStorage::AddIngredientAmount(*line.Ingredient(), 10 * line.Amount());
+  });
+  ASSERT_NE(wanted, nullptr);
+  game.RunFrames(2);
+  auto* signs = engine::FindObjectOfType<game::MenueView>();
+  ASSERT_NE(signs, nullptr);
+  const auto sprite = [&](std::size_t i) { return signs->_signs.at(i)->_iconRenderer->sprite; };
+  EXPECT_EQ(sprite(0), wanted->Icon());
+  const game::DishStorage& storage = *signs->_dishStorage;
+  ASSERT_FALSE(storage.BaseMenue().empty());
+  const std::size_t evening = storage.EveningMenue().size();
+  ASSERT_LT(evening, signs->_signs.size());
+  EXPECT_EQ(sprite(evening), storage.BaseMenue().front().dish->Icon()) << "the base menu follows tonight's dishes";
+}
+
 TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
   GameDriver game;
   ArriveAtTheBar(game);
@@ -123,6 +153,9 @@ TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
   EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/Revenue"), std::to_string(revenue));
   EXPECT_EQ(Gold(), goldBefore) << "the takings wait for the collect";
   EXPECT_TRUE(engine::PauseRequest::AnyActive()) << "the bar stands still behind the result";
+  for (const char* key : {"bar_open_hold", "bar_exit_hold", "hub_quests"}) {
+    EXPECT_EQ(game::InputPlayback::FindByText(GameDriver::T(key)), nullptr) << key << " lies under the result";
+  }
   ASSERT_EQ(StoredEvenings(), 1u);
   EXPECT_EQ(game::PlayerData::Instance->SushiResults->back().Revenue(), revenue);
 

@@ -78,7 +78,12 @@ TEST_F(DiveE2ETest, HoldingStillAtABarrelRefillsTheTank) {
   tank->SetHydrogenAmount(tank->MaxAmount() * 0.3f);
   game.PressKey(engine::Key::E);
   EXPECT_TRUE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
-  game.RunSeconds(2.6);
+  // The hold control's ring shows the key's hold too.
+  const engine::Image* ring = game.Find("Canvas/HoldButton/Fill")->GetComponent<engine::Image>();
+  game.RunSeconds(1.25);
+  EXPECT_NEAR(ring->fillAmount(), 0.5f, 0.05f);
+  game.RunSeconds(1.35);
+  EXPECT_EQ(ring->fillAmount(), 0.0f) << "emptied once the hold is over";
   // 30 % + the barrel's 50 %, less what 2.6 s of breathing took.
   EXPECT_NEAR(tank->HydrogenAmount(), tank->MaxAmount() * 0.8f, 2.0f);
   EXPECT_FALSE(test::Diver(game).GetComponent<game::PlayerWaterInteractions>()->Waiting());
