@@ -73,9 +73,10 @@ MusicTrack LoadTrack(const DataNode& node, const std::vector<MusicVoice>& voices
   node.Optional<std::string>("about", "");
   const float tempo = node.Required<float>("tempo", {30.0f, 240.0f});
   const int beatsPerBar = node.Optional<int>("beatsPerBar", 4, {1, 12});
+  const std::vector<DataNode> partNodes = node.Array("parts");
   std::vector<Part> parts;
   int bars = 0;
-  for (const DataNode& partNode : node.Array("parts")) {
+  for (const DataNode& partNode : partNodes) {
     const std::string voiceName = partNode.Required<std::string>("voice");
     const auto voice = voiceIds.find(voiceName);
     if (voice == voiceIds.end()) partNode.FailAt("voice", fmt::format("unknown voice \"{}\"", voiceName));
@@ -98,7 +99,6 @@ MusicTrack LoadTrack(const DataNode& node, const std::vector<MusicVoice>& voices
   track.length = bars * beatsPerBar * secondsPerBeat;
   if (track.length > kMaxLoopSeconds + kSlack)
     node.Fail(fmt::format("the loop lasts {:.1f} s, longer than {} s", track.length, kMaxLoopSeconds));
-  const std::vector<DataNode> partNodes = node.Array("parts");
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const Part& part = parts[i];
     if (bars % part.bars != 0)
