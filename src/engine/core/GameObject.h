@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,7 +27,10 @@ class GameObject final : public Object {
   void SetName(std::string name) { _name = std::move(name); }
   std::string tag;
   /// Physics layer 0..31.
-  int layer = 0;
+  int layer() const { return _layer; }
+  void SetLayer(int value);
+  /// Rises with every change of any object's layer; the physics step compares it.
+  static std::uint64_t LayerChanges();
 
   Transform& transform() const { return *_transform; }
   Scene* scene() const { return _scene; }
@@ -122,6 +126,7 @@ class GameObject final : public Object {
   }
 
   std::string _name;
+  int _layer = 0;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   std::vector<std::unique_ptr<GameObject>> _children;
