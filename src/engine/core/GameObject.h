@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
@@ -53,6 +54,7 @@ class GameObject final : public Object {
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) ref.Behaviour::_frameCallbacks = Behaviour::FrameCallbacksOf<T>();
     Attach(std::move(component));
     return ref;
   }
