@@ -44,6 +44,10 @@ class DishStorage : public engine::Behaviour {
   void EndEvent();
   /// The base-menu entries followed by the evening-menu entries.
   MenueTable Menue() const;
+  /// The dishes chosen for this evening, in the order they were put on the menu.
+  const MenueTable& EveningMenue() const { return _menue; }
+  /// The dishes always offered.
+  const MenueTable& BaseMenue() const { return _baseMenue; }
   /// Every catalogue dish in the menu screens' order.
   std::vector<const Dish*> DishList() const { return _dishList; }
   std::int32_t MaxDishToServe() const { return _maxDishToServe; }

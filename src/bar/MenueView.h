@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// The bar's menu signs: sign i shows the i-th entry of the menu, base menu first, up
-/// to MaxDishToServe signs.
+/// The bar's menu signs: the evening's dishes, then the base menu on the signs left
+/// over, up to MaxDishToServe signs.
 class MenueView : public engine::Behaviour {
  public:
   /// Brings every sign up to the menu and the stock now.

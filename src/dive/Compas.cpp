@@ -8,6 +8,7 @@
 #include "quests/BringIngredientQuest.h"
 #include "quests/QuestsSystem.h"
 #include "quests/WasabiBoardQuest.h"
+#include "ui/LabelLocalization.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,17 @@ engine::Vector2 Flat(const engine::Transform& transform) {
 bool Carries(const Fish& fish, const Ingredient& wanted) {
   const auto& loot = fish._fishInfo._loot;
   return std::find(loot.begin(), loot.end(), &wanted) != loot.end();
+}
+
+// The distance in the language's unit ("6.0m", "6.0 м"); a broken translation falls back
+// to metres as written.
+std::string DistanceText(float distance) {
+  const std::string number = fmt::format("{:.1f}", distance);
+  try {
+    return fmt::format(fmt::runtime(LabelLocalization::Translate("compass_distance")), number);
+  } catch (const fmt::format_error&) {
+    return number + "m";
+  }
 }
 
 }  // namespace
@@ -113,7 +125,7 @@ void Compas::Update() {
     _parrent->SetEulerAngles({0.0f, 0.0f, std::atan2(direction.y, direction.x) * kDegrees});
   }
   if (_icon) _icon->sprite = _quest->Image();
-  if (_distanceText) _distanceText->SetText(fmt::format("{:.1f}m", distance));
+  if (_distanceText) _distanceText->SetText(DistanceText(distance));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ struct DiveLevel {
     engine::Vector2 _position;
     /// Share of the tank it refills.
     float _amount = 0.5f;
+  };
+  /// A sunken submarine resting on the floor.
+  struct SubmarinePlace {
+    /// Unique in the level; the player record keeps the unlocked ones by it.
+    std::int32_t _id = 0;
+    engine::Vector2 _position;
   };
 
   struct PlayerSettings {
@@ -139,6 +146,10 @@ struct DiveLevel {
   std::vector<Decoration> _decorations;
   std::vector<Area> _areas;
   std::vector<Barrel> _barrels;
+  /// Where the crates stand, each inside an area that holds crates.
+  std::vector<engine::Vector2> _crates;
+  /// In scene order, each inside an area that holds submarines.
+  std::vector<SubmarinePlace> _submarines;
   PlayerSettings _player;
   OxygenSettings _oxygen;
   JoystickSettings _joystick;

@@ -36,6 +36,7 @@ constexpr ValueRange<float> kNonNegative{0.0f, 1e6f};
 constexpr ValueRange<float> kShare{0.0f, 1.0f};
 constexpr ValueRange<float> kDegrees{0.0f, 180.0f};
 constexpr ValueRange<float> kPixels{0.0f, 4000.0f};
+constexpr ValueRange<std::int32_t> kId{0, 1000000};
 
 engine::Color ReadColor(const DataNode& node) {
   engine::Color color;
@@ -84,6 +85,15 @@ void ReadNotes(const DataNode& section) {
 void CheckInside(const DiveLevel& level, const DataNode& node, Vector2 point) {
   if (point.x < level._left || point.x > level._right || point.y < level._bottom || point.y > level._surfaceLevel + 10.0f)
     node.Fail(fmt::format("({}, {}) lies outside the level's bounds", point.x, point.y));
+}
+
+/// Fails unless `point` lies in an area whose `holds` flag is set.
+void CheckHeldBy(const DiveLevel& level, const DataNode& node, Vector2 point, bool DiveLevel::Area::*holds,
+                 std::string_view what) {
+  const bool held = std::any_of(level._areas.begin(), level._areas.end(), [&](const DiveLevel::Area& area) {
+    return area.*holds && area._rect.Contains(point);
+  });
+  if (!held) node.Fail(fmt::format("({}, {}) lies in no area that holds {}", point.x, point.y, what));
 }
 
 DiveLevel::PlayerSettings ReadPlayer(const DataNode& node) {
@@ -251,6 +261,20 @@ DiveLevel LoadDiveLevel(const DataNode& root, const engine::DataTables& tables) 
     CheckInside(level, entry.Child("position"), barrel._position);
     barrel._amount = entry.Optional<float>("amount", 0.5f, kShare);
     level._barrels.push_back(barrel);
+  }
+  for (const DataNode& entry : root.OptionalArray("crates")) {
+    const Vector2 position = entry.Value<Vector2>();
+    CheckHeldBy(level, entry, position, &DiveLevel::Area::_crates, "crates");
+    level._crates.push_back(position);
+  }
+  for (const DataNode& entry : root.OptionalArray("submarines")) {
+    DiveLevel::SubmarinePlace place;
+    place._id = entry.Required<std::int32_t>("id", kId);
+    place._position = entry.Required<Vector2>("position");
+    CheckHeldBy(level, entry.Child("position"), place._position, &DiveLevel::Area::_submarines, "submarines");
+    for (const DiveLevel::SubmarinePlace& other : level._submarines)
+      if (other._id == place._id) entry.FailAt("id", fmt::format("id {} is taken by another submarine", place._id));
+    level._submarines.push_back(place);
   }
 
   const DataNode scene = root.Child("scene");

@@ -1,6 +1,9 @@
 #include "dive/KnifeHoldButton.h"
 
 #include "dive/WaterHoldInteractable.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -56,6 +59,16 @@ void KnifeHoldButton::Update() {
   HoldButton::Update();
   // Let go (or the object went) before the wait was over.
   if (_holding && (!PointerHolding() || !usable)) StopHold();
+  // A hold started with the use key fills the ring too, in the wait's own game time.
+  if (_holding || !_fill) return;
+  const WaterHoldInteractable* object = HoldObject(_interaction.Get());
+  if (object && _interaction->Waiting() && object->_waitTime > 0.0f) {
+    _keyFill = std::min(1.0f, _keyFill + engine::Time::deltaTime() / object->_waitTime);
+    _fill->SetFillAmount(_keyFill);
+  } else if (_keyFill > 0.0f) {
+    _keyFill = 0.0f;
+    _fill->SetFillAmount(0.0f);
+  }
 }
 
 }  // namespace game

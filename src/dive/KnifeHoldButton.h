@@ -37,6 +37,8 @@ class KnifeHoldButton : public HoldButton {
   bool _shownInteractable = true;
   /// A hold this control started is running and letting go cancels it.
   bool _holding = false;
+  /// The ring's fill of a hold started elsewhere (the use key).
+  float _keyFill = 0.0f;
 };
 
 }  // namespace game

@@ -17,9 +17,15 @@ std::string MaxDepthMarker::Tape(const std::string& phrase) {
   return tape;
 }
 
+std::string MaxDepthMarker::EchoTape(const std::string& phrase) { return Tape(phrase) + " |"; }
+
 void MaxDepthMarker::Start() {
-  if (_text) _text->SetText(Tape(LabelLocalization::Translate("max_depth")));
-  if (_text2) _text2->SetText(Tape(LabelLocalization::Translate("upgrade_diving_suit")));
+  const std::string limit = LabelLocalization::Translate("max_depth");
+  const std::string upgrade = LabelLocalization::Translate("upgrade_diving_suit");
+  if (_text) _text->SetText(Tape(limit));
+  if (_text2) _text2->SetText(Tape(upgrade));
+  if (_textEcho) _textEcho->SetText(EchoTape(limit));
+  if (_text2Echo) _text2Echo->SetText(EchoTape(upgrade));
 }
 
 void MaxDepthMarker::LateUpdate() {

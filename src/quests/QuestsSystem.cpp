@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "quests/DailyQuestList.h"
+#include "quests/DailyQuestsProgressView.h"
 #include "quests/DailyRenewal.h"
 #include "quests/QuestLibrary.h"
 #include "quests/SequenceQuestList.h"
@@ -193,7 +194,8 @@ void QuestsSystem::UpdateDailyQuests() {
   for (QuestList* list : registry->_library->Lists()) {
     if (auto* daily = dynamic_cast<DailyQuestList*>(list)) daily->FindNewQuests();
   }
-  OnDailyQuestsRenewed.Invoke();
+  // The board replays the new day from here.
+  DailyQuestsProgressView::RecordProgress();
 }
 
 std::vector<Quest*> QuestsSystem::ActiveQuests() {

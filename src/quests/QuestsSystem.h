@@ -90,8 +90,6 @@ class QuestsSystem : public engine::Behaviour {
   inline static engine::StaticEvent<Quest&> OnQuestDropped;
   inline static engine::StaticEvent<Quest&> OnQuestCompleted;
   inline static engine::StaticEvent<Quest&, int> OnQuestProgress;
-  /// Raised after every daily renewal (the daily board takes its snapshot).
-  inline static engine::StaticEvent<> OnDailyQuestsRenewed;
 
   void OnDestroy() override;
 

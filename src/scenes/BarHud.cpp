@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/BarResultScreen.h"
+#include "scenes/DailyQuestsListScreen.h"
 #include "ui/MenuWidgets.h"
 #include "ui/NumberText.h"
 
@@ -94,6 +95,23 @@ void BuildKeyHelp(engine::Transform& top, const BarHudLinks& links) {
   }
   help.SetActive(false);
   if (auto* input = links.world.player->GetComponent<BarPlayerInput>()) input->_keyHelp = &help;
+}
+
+/// Today's quests, a tap away while no evening plays (the food quests are served here).
+void BuildQuestList(engine::Transform& root, engine::Transform& top, CustomersSpawnerView& view,
+                    CustomerSpawner& spawner) {
+  DailyQuestsListView& list = engine::Instantiate(DailyQuestsListScreenPrefab(), &root);
+  engine::Ref<engine::GameObject> screen(list.gameObject());
+  screen->SetActive(false);
+  engine::Button& open = widgets::Button("QuestsButton", top, {0.0f, 1.0f}, {30.0f, -60.0f}, {260.0f, 110.0f},
+                                         "hub_quests", [screen] {
+                                           if (screen) screen->SetActive(true);
+                                         },
+                                         Color{0.98f, 0.85f, 0.45f, 1.0f});
+  view._phoneButton = &open.gameObject();
+  screen->transform().SetAsLastSibling();
+  // An evening that starts behind the list takes the screen back.
+  spawner._onEventStart.Bind(screen, [screen] { screen->SetActive(false); }).Release();
 }
 
 }  // namespace
@@ -185,6 +203,7 @@ engine::GameObject& BuildBarHud(const BarHudLinks& links) {
   spawner._onCountdownStart.Bind(engine::Ref<SpawnerCountdown>(countdown), &SpawnerCountdown::StartCountdown).Release();
 
   BuildKeyHelp(top, links);
+  BuildQuestList(root, top, view, spawner);
   BuildBarResultScreen(links.spawner, links.rewardedVideo);
   return hud;
 }

@@ -63,8 +63,9 @@ SushiResultView& BuildBarResultScreen(engine::Ref<CustomerSpawner> spawner, IRew
   view._rewardedVideo = rewardedVideo;
   view._todayText = widgets::Tr("today");
 
-  // The dimmer takes every click meant for the bar behind it.
-  engine::GameObject& dimmer = widgets::Fill("ResultPanel", canvas.transform(), Color{0.0f, 0.0f, 0.0f, 0.7f});
+  // The dimmer takes every click meant for the bar behind it, and is dark enough that
+  // the bar's white hold buttons read as covered.
+  engine::GameObject& dimmer = widgets::Fill("ResultPanel", canvas.transform(), Color{0.0f, 0.0f, 0.0f, 0.86f});
   view._parent = &dimmer;
   engine::GameObject& window = widgets::Element("Window", dimmer.transform(), {0.5f, 0.5f}, {}, {1000.0f, 1560.0f});
   auto& windowImage = window.AddComponent<engine::Image>();
@@ -105,15 +106,15 @@ SushiResultView& BuildBarResultScreen(engine::Ref<CustomerSpawner> spawner, IRew
   Caption(w, "RunnersUpCaption", {0.5f, 0.5f}, {0.0f, -430.0f}, {600.0f, 50.0f}, "result_runners_up", 36.0f);
   for (int i = 0; i < 3; ++i) {
     view._otherCandidates.push_back(
-        DishTile(w, "RunnerUp" + std::to_string(i), {-170.0f + 170.0f * static_cast<float>(i), -530.0f}, 130.0f, false));
+        DishTile(w, "RunnerUp" + std::to_string(i), {-170.0f + 170.0f * static_cast<float>(i), -515.0f}, 130.0f, false));
   }
 
   engine::Ref<SushiResultView> self = &view;
-  widgets::Button("CollectButton", w, {0.5f, 0.0f}, {-230.0f, 50.0f}, {400.0f, 150.0f}, "result_collect", [self] {
+  widgets::Button("CollectButton", w, {0.5f, 0.0f}, {-230.0f, 30.0f}, {400.0f, 150.0f}, "result_collect", [self] {
     if (self) self->Claim(false);
   });
   engine::Button& video = widgets::Button(
-      "VideoButton", w, {0.5f, 0.0f}, {230.0f, 50.0f}, {400.0f, 150.0f}, "result_collect_video",
+      "VideoButton", w, {0.5f, 0.0f}, {230.0f, 30.0f}, {400.0f, 150.0f}, "result_collect_video",
       [self] {
         if (self) self->Claim(true);
       },

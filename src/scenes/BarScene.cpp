@@ -4,7 +4,9 @@
 #include "bar/CustomerSpawner.h"
 #include "economy/NoRewardedVideo.h"
 #include "economy/PlayerMoney.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/MusicSetter.h"
 #include "scenes/BarHud.h"
 #include "scenes/BarQuestGuests.h"
 #include "scenes/BarWorld.h"
@@ -42,6 +44,7 @@ IRewardedVideo& RewardedVideo() {
 void BuildBarScene(GameSetup& setup) {
   if (!setup.catalogues) return;
   const BarLayout& layout = setup.catalogues->_barLayout;
+  engine::MusicSetter::Create(engine::SoundBank::Current().Clip("music_bar"));
   engine::GameObject& bar = engine::CreateGameObject("SushiBar");
   auto& switcher = bar.AddComponent<SceneSwitcher>();
   PlayerMoney& wallet = BuildWallet(bar.transform());

@@ -4,8 +4,10 @@
 #include "ui/ScreenElements.h"
 #include "economy/UpgradeScreenPrefabs.h"
 #include "economy/WalletScreenPrefabs.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/media/MusicSetter.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -188,9 +190,13 @@ engine::GameObject& BuildUpgrades(engine::Transform& root, const EquipmentCatalo
   iconRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   iconRect.SetAnchoredPosition({-110.0f, 330.0f});
   // Under the icon, so the caption belongs to the button it names.
-  widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f}, {0.0f, -50.0f},
-                          {180.0f, 50.0f}, "boat_upgrades", 32.0f)
-      .SetColor(kInk);
+  engine::Text& caption = widgets::LocalizedLabel("UpgradesLabel", icon.gameObject().transform(), {0.5f, 0.0f},
+                                                  {0.0f, -50.0f}, {180.0f, 50.0f}, "boat_upgrades", 32.0f);
+  caption.SetColor(kInk);
+  // Longer names ("Снаряжение") shrink rather than run off the edge of the screen.
+  caption.enableAutoSizing = true;
+  caption.fontSizeMin = 20.0f;
+  caption.fontSizeMax = 32.0f;
   return panel.gameObject();
 }
 
@@ -241,6 +247,7 @@ void ConnectBackKey(engine::GameObject& canvas, engine::GameObject& quitDialog) 
 void BuildBoatScene(GameSetup& setup) {
   auto& switcher = engine::CreateGameObject("SceneSwitcher").AddComponent<SceneSwitcher>();
   PlayerMoney& wallet = MakeWallet();
+  engine::MusicSetter::Create(engine::SoundBank::Current().Clip("music_boat"));
   const EquipmentCatalogue& equipment = setup.catalogues->_equipment;
   MakeEquipment(equipment);
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Prefab.h"
-#include "quests/DailyQuestsListView.h"
+#include "quests/DailyQuestsProgressView.h"
 
 namespace game {
 
-/// The screen of today's quests, built closed-ready (a dimmer with its window): one row
-/// per daily slot with the quest's picture and progress, and a note when there is none.
-engine::Prefab<DailyQuestsListView> DailyQuestsScreenPrefab();
+/// The daily quest board, built closed-ready (a dimmer with its window): the countdown to
+/// the next quests and the count of finished ones, one row per daily slot with the quest,
+/// its bar and the slot's chest, the claim control and the close buttons.
+engine::Prefab<DailyQuestsProgressView> DailyQuestsScreenPrefab();
 
 }  // namespace game

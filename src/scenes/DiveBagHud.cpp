@@ -87,6 +87,8 @@ InventoryPanel& BuildPanel(engine::Transform* canvas, PlayerInventory& bag) {
   weight._pad = 1;
   weight._neededNumberColor = {0.75f, 0.88f, 0.95f, 1.0f};
   weight._playerAnimation = false;
+  // Its first showing comes after the panel wrote the weight: kept in tenths like the counter.
+  weight._useFloat = true;
   panel._weightCounter = &weight;
 
   GameObject& list = Element("List", &window, {0.0f, -320.0f}, {900.0f, 1120.0f});
@@ -112,13 +114,15 @@ InventoryPanel& BuildPanel(engine::Transform* canvas, PlayerInventory& bag) {
 }
 
 NewFishInfo& BuildBanner(engine::Transform* canvas, PlayerInventory& bag) {
-  GameObject& banner = Element("NewFishInfo", canvas, {0.0f, -130.0f}, {620.0f, 170.0f});
+  // Under the row of the gauges, the bag counter and the compass, clear of all three.
+  GameObject& banner = Element("NewFishInfo", canvas, {0.0f, -530.0f}, {620.0f, 170.0f});
   Anchor(banner, {0.5f, 1.0f});
   banner.AddComponent<engine::Image>().SetColor({0.02f, 0.1f, 0.18f, 0.8f});
   engine::Transform* self = &banner.transform();
   auto& info = banner.AddComponent<NewFishInfo>();
   info._inventory = &bag;
-  info._moveOffset = {0.0f, 400.0f};
+  // Far enough up to leave the screen from its place under the gauges.
+  info._moveOffset = {0.0f, 800.0f};
   info._icon = &Picture("Icon", self, {-230.0f, 0.0f}, {130.0f, 130.0f}, "");
   engine::Text& name = Label("Name", self, {60.0f, 35.0f}, {420.0f, 56.0f}, 42.0f);
   name.alignment = engine::Alignment::Left;
@@ -152,6 +156,7 @@ DiveBagHud BuildDiveBagHud(engine::Transform* canvas, PlayerInventory& bag) {
   weight._pad = 1;
   weight._neededNumberColor = {0.75f, 0.88f, 0.95f, 1.0f};
   weight._playerAnimation = false;
+  weight._useFloat = true;
   hud.weight = &counter.gameObject().AddComponent<InventoryView>();
   hud.weight->_text = &weight;
   hud.weight->_inventory = bagRef;

@@ -125,6 +125,11 @@ void BuildAdScreen(GameObject& screen, EndGameScreen& end, PlayerInventory& bag)
   engine::Text& costLabel =
       widgets::Label("Cost", gems.transform(), {0.5f, 0.5f}, {150.0f, 0.0f}, {140.0f, 90.0f}, "0", 64.0f);
   costLabel.SetColor(Color{0.08f, 0.12f, 0.2f, 1.0f});
+  // Sized to its rectangle, so the price grows with the offer instead of showing while the
+  // offer is still scaled to nothing.
+  costLabel.enableAutoSizing = true;
+  costLabel.fontSizeMax = 64.0f;
+  costLabel.fontSizeMin = 1.0f;
   auto& cost = costLabel.gameObject().AddComponent<NumberText>();
   cost._localize = false;
   cost._showNeededNumber = false;

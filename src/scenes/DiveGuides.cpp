@@ -13,6 +13,8 @@ using engine::Color;
 using engine::GameObject;
 
 const Color kWarning{1.0f, 0.84f, 0.25f, 0.9f};
+// Room for ten phrases of the longest translation on each side of the middle.
+constexpr float kHalfWidth = 6000.0f;
 
 MaxDepthMarker& BuildMarker(engine::Transform& canvas, const DivePlayer& player) {
   GameObject& tape = widgets::Element("MaxDepthMarker", canvas, {0.5f, 0.0f}, {}, {8000.0f, 110.0f});
@@ -23,18 +25,25 @@ MaxDepthMarker& BuildMarker(engine::Transform& canvas, const DivePlayer& player)
   auto& line = widgets::Element("Line", tape.transform(), {0.5f, 0.5f}, {}, {8000.0f, 6.0f}).AddComponent<engine::Image>();
   line.SetColor(kWarning);
   line.raycastTarget = false;
-  engine::Text& above = widgets::Label("Text", tape.transform(), {0.5f, 0.5f}, {0.0f, 28.0f}, {8000.0f, 44.0f}, "", 32.0f);
-  above.SetColor(kWarning);
-  above.raycastTarget = false;
-  engine::Text& below =
-      widgets::Label("Text2", tape.transform(), {0.5f, 0.5f}, {0.0f, -26.0f}, {8000.0f, 40.0f}, "", 26.0f);
-  below.SetColor(Color{1.0f, 1.0f, 1.0f, 0.7f});
-  below.raycastTarget = false;
   auto& marker = tape.AddComponent<MaxDepthMarker>();
+  // Each line is two halves that meet in the middle: the right one starts there, the left one
+  // ends there with the bar between them, so no text has to be measured to join them.
+  auto half = [&tape](const char* name, bool left, float y, float fontSize, Color color) -> engine::Text& {
+    const float space = fontSize * 0.15f;
+    engine::Text& text = widgets::Label(name, tape.transform(), {0.5f, 0.5f}, {left ? -space : space, y},
+                                        {kHalfWidth, fontSize + 12.0f}, "", fontSize,
+                                        left ? engine::Alignment::Right : engine::Alignment::Left);
+    text.gameObject().GetComponent<engine::RectTransform>()->SetPivot({left ? 1.0f : 0.0f, 0.5f});
+    text.SetColor(color);
+    return text;
+  };
+  const Color hint{1.0f, 1.0f, 1.0f, 0.7f};
+  marker._text = &half("Text", false, 28.0f, 32.0f, kWarning);
+  marker._textEcho = &half("TextEcho", true, 28.0f, 32.0f, kWarning);
+  marker._text2 = &half("Text2", false, -26.0f, 26.0f, hint);
+  marker._text2Echo = &half("Text2Echo", true, -26.0f, 26.0f, hint);
   marker._player = &player.root->transform();
   marker._textObject = &rect;
-  marker._text = &above;
-  marker._text2 = &below;
   return marker;
 }
 

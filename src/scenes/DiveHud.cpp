@@ -24,6 +24,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
+constexpr float kWarningSmoothness = 0.45f;
+const Color kControlFace{0.05f, 0.15f, 0.25f, 0.55f};
+// Wide enough for the longest control name ("Выстрел").
+constexpr float kLabelBackWidth = 170.0f;
+
 engine::Text& Caption(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size,
                       float fontSize, const std::string& key, engine::Alignment alignment = engine::Alignment::Center) {
   engine::Text& text = Label(name, parent, position, size, fontSize);
@@ -39,9 +44,14 @@ GameObject& RoundControl(const std::string& name, engine::Transform* parent, Vec
   GameObject& object = Anchor(Element(name, parent, position, {size, size}), {1.0f, 0.0f});
   auto& face = object.AddComponent<engine::Image>();
   face.sprite = "dive_circle";
-  face.SetColor({0.05f, 0.15f, 0.25f, 0.55f});
+  face.SetColor(kControlFace);
   Picture("Icon", &object.transform(), {0.0f, 8.0f}, {size * 0.5f, size * 0.5f}, icon);
-  Caption("Label", &object.transform(), {0.0f, -size * 0.5f - 24.0f}, {size + 80.0f, 48.0f}, 34.0f, label);
+  // The name sits on a pill of the face's colour, so the depth tape passing behind the
+  // controls never runs through the letters.
+  const Vector2 below{0.0f, -size * 0.5f - 24.0f};
+  Picture("LabelBack", &object.transform(), below, {kLabelBackWidth, 46.0f}, "dive_rounded", kControlFace)
+      .preserveAspect = false;
+  Caption("Label", &object.transform(), below, {kLabelBackWidth, 48.0f}, 34.0f, label);
   return object;
 }
 
@@ -189,7 +199,11 @@ void BuildKeyHelp(engine::Transform* canvas, DiveHud& hud) {
   float y = 175.0f;
   for (const char* key : {"dive_key_move", "dive_key_turbo", "dive_key_use", "dive_key_aim", "dive_key_fire",
                           "dive_key_bag", "dive_key_help"}) {
-    Caption(key, self, {0.0f, y}, {760.0f, 60.0f}, 36.0f, key, engine::Alignment::Left);
+    // A line too long for the panel in some language shrinks rather than running into the next.
+    engine::Text& line = Caption(key, self, {0.0f, y}, {760.0f, 60.0f}, 36.0f, key, engine::Alignment::Left);
+    line.enableAutoSizing = true;
+    line.fontSizeMax = 36.0f;
+    line.fontSizeMin = 22.0f;
     y -= 70.0f;
   }
   help.SetActive(false);
@@ -202,7 +216,8 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   DiveHud hud;
   engine::CreateGameObject("BetterTouch").AddComponent<BetterTouch>();
   GameObject& canvas = engine::CreateUIObject("Canvas", nullptr);
-  canvas.AddComponent<engine::Canvas>();
+  // A window of another shape than the design (a landscape one) shows all of it.
+  canvas.AddComponent<engine::Canvas>().screenMatchMode = engine::ScreenMatchMode::Expand;
   hud.canvas = &canvas;
   engine::Transform* root = &canvas.transform();
 
@@ -254,14 +269,22 @@ DiveHud BuildDiveHud(const DiveLevel& level, const DivePlayer& player) {
   hud.keyboard->_keyHelp = hud.keyHelp;
   hud.keyboard->_stickLength = level._joystick._maxStickDistance;
 
-  // Two vignettes: the gauge's depth warning and the low-oxygen pulse.
-  GameObject& depthVolume = engine::CreateGameObject("DepthVignette");
-  hud.infoPanel->_volume = &depthVolume.AddComponent<engine::Volume>();
-  GameObject& oxygenVolume = engine::CreateGameObject("OxygenVignette");
-  hud.effects = &oxygenVolume.AddComponent<UIEffects>();
+  // The gauge's depth warning and the low-oxygen pulse each write their own vignette; the
+  // screen draws one of them, chosen by WarningVignette, never both on top of each other.
+  GameObject& vignettes = engine::CreateGameObject("WarningVignette");
+  auto& warning = vignettes.AddComponent<WarningVignette>();
+  warning._screen = &vignettes.AddComponent<engine::Volume>();
+  // A soft edge: the warning tints the rim and leaves the middle, where the diver is, clear.
+  warning._screen->vignette().SetSmoothness(kWarningSmoothness);
+  warning._depth = &vignettes.AddComponent<engine::Volume>();
+  warning._oxygen = &vignettes.AddComponent<engine::Volume>();
+  warning._depth->SetEnabled(false);
+  warning._oxygen->SetEnabled(false);
+  hud.infoPanel->_volume = warning._depth;
+  hud.effects = &vignettes.AddComponent<UIEffects>();
   hud.effects->_player = player.tank;
-  hud.effects->_effectsVolume = &oxygenVolume.AddComponent<engine::Volume>();
-  hud.effects->_effectsVolume->vignette().color = {0.6f, 0.0f, 0.0f, 1.0f};
+  hud.effects->_effectsVolume = warning._oxygen;
+  hud.warning = &warning;
 
   engine::Ref<InfoPanelView> panel = hud.infoPanel;
   engine::Ref<UIEffects> effects = hud.effects;

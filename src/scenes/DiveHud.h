@@ -8,6 +8,7 @@
 #include "dive/KnifeHoldButton.h"
 #include "dive/TurboControl.h"
 #include "dive/UIEffects.h"
+#include "dive/WarningVignette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 /// The dive's screen: the floating joystick, the gauge panel, the use, hold, turbo and aim
-/// controls, the key help, the low-oxygen and depth vignettes and the fade of the cut
+/// controls, the key help, the warning vignette (depth or low oxygen) and the fade of the cut
 /// scene, all bound to `player`.
 struct DiveHud {
   engine::GameObject* canvas = nullptr;
@@ -32,6 +33,8 @@ struct DiveHud {
   engine::Button* fireButton = nullptr;
   DiveKeyboard* keyboard = nullptr;
   UIEffects* effects = nullptr;
+  /// The one vignette drawn: the depth warning or the low-oxygen pulse.
+  WarningVignette* warning = nullptr;
   engine::GameObject* keyHelp = nullptr;
   engine::Image* fade = nullptr;
 };

@@ -4,16 +4,20 @@
 #include "dive/Fish.h"
 #include "dive/FishingResultView.h"
 #include "economy/NoRewardedVideo.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/media/MusicSetter.h"
 #include "scenes/DiveBagHud.h"
 #include "scenes/DiveCamera.h"
+#include "scenes/DiveCrates.h"
 #include "scenes/DiveDuel.h"
 #include "scenes/DiveEndScreen.h"
 #include "scenes/DiveFish.h"
 #include "scenes/DiveGuides.h"
 #include "scenes/DiveHarpoon.h"
 #include "scenes/DiveHud.h"
+#include "scenes/DiveLoot.h"
 #include "scenes/EconomyObjects.h"
 #include "scenes/DivePlayer.h"
 #include "scenes/DiveWorld.h"
@@ -126,6 +130,7 @@ void BuildDiveScene(GameSetup& setup) {
     return;
   }
   const DiveLevel& level = setup.catalogues->_diveLevel;
+  engine::MusicSetter::Create(engine::SoundBank::Current().Clip("music_dive"));
   engine::Ref<SceneSwitcher> exit(switcher);
   // The bought levels (tank, suit, bag, harpoon, knife), loaded before the diver reads them.
   MakeEquipment(setup.catalogues->_equipment);
@@ -139,6 +144,8 @@ void BuildDiveScene(GameSetup& setup) {
     if (const auto* fish = dynamic_cast<const Fish*>(ingredient)) catalogue.push_back(fish);
   }
   BuildDiveFish(level, catalogue, player.presenter);
+  BuildDiveLoot();
+  BuildDiveCrates(level, setup.catalogues->_ingredientsPreset.Ingredients());
   const DiveHarpoon harpoon = BuildDiveHarpoon(player);
   const DiveHud hud = BuildDiveHud(level, player);
   // The guides first, so the bag's panel covers the compass and the depth tape.

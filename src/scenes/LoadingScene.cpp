@@ -30,20 +30,25 @@ const Color kDeepSea{0.02f, 0.16f, 0.30f, 1.0f};
 const Color kText{0.92f, 0.97f, 1.0f, 1.0f};
 
 engine::ConsentPanel& BuildConsentPanel(engine::Transform& canvas) {
-  engine::GameObject& dimmer = widgets::Fill("ConsentPanel", canvas, Color{0.0f, 0.0f, 0.0f, 0.65f});
+  // Light enough that the game's title still shows above the window.
+  engine::GameObject& dimmer = widgets::Fill("ConsentPanel", canvas, Color{0.0f, 0.0f, 0.0f, 0.4f});
   auto& panel = dimmer.AddComponent<engine::ConsentPanel>();
-  engine::GameObject& window = widgets::Element("Window", dimmer.transform(), {0.5f, 0.5f}, {}, {900.0f, 900.0f});
+  engine::GameObject& window =
+      widgets::Element("Window", dimmer.transform(), {0.5f, 0.5f}, {0.0f, -190.0f}, {900.0f, 760.0f});
   auto& frame = window.AddComponent<engine::Image>();
   frame.sprite = "ui_rounded";
   frame.SetColor(Color{0.06f, 0.24f, 0.38f, 1.0f});
-  widgets::LocalizedLabel("Title", window.transform(), {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 100.0f},
+  widgets::Element("Lock", window.transform(), {0.5f, 1.0f}, {0.0f, -40.0f}, {110.0f, 110.0f})
+      .AddComponent<engine::Image>()
+      .sprite = "ui_lock";
+  widgets::LocalizedLabel("Title", window.transform(), {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 90.0f},
                           "consent_title", 56.0f)
       .SetColor(kText);
-  widgets::LocalizedLabel("Text", window.transform(), {0.5f, 1.0f}, {0.0f, -190.0f}, {780.0f, 480.0f},
+  widgets::LocalizedLabel("Text", window.transform(), {0.5f, 1.0f}, {0.0f, -255.0f}, {780.0f, 280.0f},
                           "consent_text", 38.0f, engine::Alignment::Top)
       .SetColor(kText);
   engine::Ref<engine::ConsentPanel> accept(panel);
-  widgets::Button("AcceptButton", window.transform(), {0.5f, 0.0f}, {0.0f, 70.0f}, {420.0f, 130.0f}, "consent_accept",
+  widgets::Button("AcceptButton", window.transform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {420.0f, 130.0f}, "consent_accept",
                   [accept] {
                     if (accept) accept.Get()->Accept();
                   });

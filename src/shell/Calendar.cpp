@@ -31,7 +31,7 @@ void Calendar::Print(const engine::DateTime& date, int letters) {
     if (!font.empty()) text.font = font;
   };
   if (engine::Text* text = _dayOfWeekText.Get()) {
-    text->SetText(FirstLetters(engine::Localization::GetTranslate(DayOfWeekKey(date)), static_cast<std::size_t>(letters)));
+    text->SetText(FirstLetters(engine::Localization::GetTranslate(ShortDayOfWeekKey(date)), static_cast<std::size_t>(letters)));
     look(*text);
     text->isRightToLeftText = engine::Localization::RTLLanguage();
   }

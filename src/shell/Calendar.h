@@ -27,7 +27,7 @@ class Calendar : public engine::Behaviour {
   engine::Event<> _onDatePrint;
 
   void OnEnable() override;
-  /// Writes `date` on the page with the first `letters` letters of its day name.
+  /// Writes `date` on the page with the first `letters` letters of its short day name.
   void Print(const engine::DateTime& date, int letters);
 
  private:

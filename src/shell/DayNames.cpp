@@ -10,6 +10,8 @@ std::string DayOfWeekKey(const engine::DateTime& date) {
   return std::string(kDays.at(static_cast<std::size_t>(date.DayOfWeek())));
 }
 
+std::string ShortDayOfWeekKey(const engine::DateTime& date) { return DayOfWeekKey(date) + "_short"; }
+
 std::string GameTimeKey(GameTime time) {
   static constexpr std::array<std::string_view, 4> kTimes{"morning", "afternoon", "evening", "night"};
   return std::string(kTimes.at(static_cast<std::size_t>(time)));

@@ -15,7 +15,7 @@ void TakeLanguageLook(engine::Text& text) {
 }  // namespace
 
 std::string InGameTimeView::DateText(const engine::DateTime& date) {
-  return FirstLetters(engine::Localization::GetTranslate(DayOfWeekKey(date)), 3) + ", " +
+  return engine::Localization::GetTranslate(ShortDayOfWeekKey(date)) + ", " +
          std::to_string(date.Month()) + "." + std::to_string(date.Day());
 }
 

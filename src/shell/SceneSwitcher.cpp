@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
+#include "quests/DailyQuestsProgressView.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
 #include "shell/InGameTimeManager.h"
@@ -53,6 +54,7 @@ void SceneSwitcher::LoadDiveScene() { LoadDiveScene(GameStartAnimation::GetRando
 
 void SceneSwitcher::LoadDiveScene(int spawnPointIndex) {
   GameStartAnimation::SpawnPoint = spawnPointIndex;
+  DailyQuestsProgressView::RecordProgress();
   ++_goFishingCount;
   engine::PlayerPrefs::SetInt(kFishingCountKey, _goFishingCount);
   engine::PlayerPrefs::Save();

@@ -62,8 +62,9 @@ TEST_F(MenueViewTest, SignsShowTheMenuUpToTheDishesToServeAndFollowTheStock) {
   storage.AddToMenue(*salmonNigiri, 1);
   storage.AddToMenue(*miso, -1);
   StepFrames(1);
-  EXPECT_EQ(Signs(signs), (std::vector<std::string>{"∞", "0/∞!", "2/3", "0/1!", "-"}))
-      << "the fifth entry has no sign to show";
+  EXPECT_EQ(Signs(signs), (std::vector<std::string>{"2/3", "0/1!", "∞", "∞", "-"}))
+      << "the evening's dishes first, then the base menu; the fifth entry has no sign to show";
+  EXPECT_EQ(signs[3]->_iconImage->sprite, "tea");
 
   const game::Dish* served = nullptr;
   SetStock(rice, 0);
@@ -72,7 +73,7 @@ TEST_F(MenueViewTest, SignsShowTheMenuUpToTheDishesToServeAndFollowTheStock) {
   ASSERT_TRUE(storage.TryServeRandomDish(served));
   ASSERT_TRUE(storage.TryServeRandomDish(served));
   StepFrames(1);
-  EXPECT_EQ(Signs(signs), (std::vector<std::string>{"∞", "0/∞!", "0/3!", "-", "-"}));
+  EXPECT_EQ(Signs(signs), (std::vector<std::string>{"0/3!", "∞", "0/∞!", "-", "-"}));
 }
 
 TEST_F(MenueViewTest, HidingTheIconHidesTheMarkerAndShowingItLeavesTheMarker) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "quests/QuestsFixture.h"
 #include "scenes/DiveFish.h"
+#include "ui/LabelLocalization.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ class CompasTest : public test::QuestsTest {
     compass->_view = &view;
     compass->_parrent = &arrow.transform();
     compass->_distanceText = &view.AddComponent<engine::Text>();
+    // The distance is written in the language's unit.
+    game::LabelLocalization::SetTranslator(
+        [](const std::string& key) { return key == "compass_distance" ? std::string("{0} м") : key; });
   }
 
   void TearDown() override {
@@ -76,7 +80,7 @@ TEST_F(CompasTest, PointsAtTheNearestCarrierAndHidesWithinFourUnitsOfIt) {
   Open();
   ASSERT_EQ(compass->GuidedQuest(), catchTuna);
   ASSERT_TRUE(compass->Shown());
-  EXPECT_EQ(compass->_distanceText->text(), "6.0m");
+  EXPECT_EQ(compass->_distanceText->text(), "6.0 м");
   EXPECT_NEAR(compass->_parrent->eulerAngles().z, 90.0f, 0.5f) << "straight up";
 
   struct Case {
@@ -114,7 +118,7 @@ TEST_F(CompasTest, FishThatSpawnAfterTheQuestWasChosenArePointedAt) {
   Spawn({0.0f, 7.0f}, true);
   StepFrames(2);
   EXPECT_TRUE(compass->Shown());
-  EXPECT_EQ(compass->_distanceText->text(), "7.0m");
+  EXPECT_EQ(compass->_distanceText->text(), "7.0 м");
 }
 
 TEST_F(CompasTest, ACompletedQuestIsNoLongerGuided) {

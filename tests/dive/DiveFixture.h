@@ -16,18 +16,20 @@
 namespace test {
 
 /// A dive without a level: an equipment table (tank 100, suit rated 20 m, knife level
-/// chosen) and a player with its body, movement, tank and water interactions.
+/// chosen, a bag limit when given) and a player with its body, movement, tank and water
+/// interactions.
 class DiveTest : public RuntimeTest {
  protected:
   static constexpr float kTank = 100.0f;
   static constexpr float kRated = 20.0f;
 
-  void MakeEquipment(int knifeLevel = 0) {
+  void MakeEquipment(int knifeLevel = 0, float bagKilograms = 0.0f) {
     engine::GameObject& object = engine::CreateGameObject("Equipment");
     object.SetActive(false);
     auto& table = object.AddComponent<game::PlayerEquipment>();
     table._statsList = {Stat(game::EquipmentType::AirTank, 1, kTank), Stat(game::EquipmentType::DivingSuit, 1, kRated),
                         Stat(game::EquipmentType::Knife, knifeLevel, 10.0f)};
+    if (bagKilograms > 0.0f) table._statsList.push_back(Stat(game::EquipmentType::Inventory, 1, bagKilograms));
     object.SetActive(true);
   }
 

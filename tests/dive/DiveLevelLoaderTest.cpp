@@ -51,6 +51,12 @@ TEST(DiveLevelLoaderTest, FaultsNameTheLevelFileAndThePathOfTheBrokenValue) {
       {R"("rockColor")", R"("rockColour")", "data/levels/dive.json: /rockColour: unknown field"},
       {R"("offset": [0, -1.0, -12])", R"("offset": [0, -1.0, 12])",
        "data/levels/dive.json: /scene/camera/offset: the camera must sit in front of the play plane (z < 0)"},
+      {R"([-62, -20.5])", R"([20, -20.5])",
+       "data/levels/dive.json: /crates/0: (20, -20.5) lies in no area that holds crates"},
+      {R"({"id": 1, "position": [16, -94.2]})", R"({"id": 1, "position": [20, -20]})",
+       "data/levels/dive.json: /submarines/1/position: (20, -20) lies in no area that holds submarines"},
+      {R"({"id": 2, "position")", R"({"id": 1, "position")",
+       "data/levels/dive.json: /submarines/2/id: id 1 is taken by another submarine"},
   };
   for (const auto& c : cases) EXPECT_EQ(LoadWithLevelEdit(c.from, c.to), c.message) << c.from;
 }
@@ -58,9 +64,9 @@ TEST(DiveLevelLoaderTest, FaultsNameTheLevelFileAndThePathOfTheBrokenValue) {
 TEST(DiveLevelLoaderTest, EveryFishOfTheCatalogueNeedsAnAreaAtItsDepths) {
   // Without the trench the deepest fish have nowhere to live.
   const std::string error = LoadWithLevelEdit(R"("max": [88, -180],
-      "holds": ["fish", "loot"])",
+      "holds": ["fish", "loot", "submarines"])",
                                               R"("max": [88, -180],
-      "holds": ["loot"])");
+      "holds": ["loot", "submarines"])");
   EXPECT_NE(error.find("data/levels/dive.json: /areas: no area holds fish at"), std::string::npos) << error;
 }
 

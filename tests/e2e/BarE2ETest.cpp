@@ -2,14 +2,23 @@
 #include "e2e/BoatSteps.h"
 #include "bar/CustomerSpawner.h"
 #include "bar/DishCatalogue.h"
+#include "bar/DishStorage.h"
+#include "bar/IngredientStorage.h"
+#include "bar/MenueSign.h"
+#include "bar/MenueView.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/PauseRequest.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
+#include "quests/BringFoodQuest.h"
+#include "quests/DailyQuestList.h"
+#include "quests/Quest.h"
+#include "quests/QuestsSystem.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
+#include "scenes/InputPlayback.h"
 #include "shell/InGameTimeManager.h"
 #include "shell/SceneIndexConsts.h"
 #include "support/GameDriver.h"
@@ -42,6 +51,83 @@ std::int32_t Gold() {
 std::size_t StoredEvenings() {
   const auto& results = game::PlayerData::Instance->SushiResults;
   return results ? results->size() : 0;
+}
+
+// The dive's result greets the player at the bar; the bar's controls wait under it.
+TEST(BarE2ETest, TheDiveResultCoversTheBarsControlsUntilItIsClosed) {
+  GameDriver game;
+  test::StartTheFirstDive(game);
+  test::LeaveAtTheLadder(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  game.RunFrames(2);
+  ASSERT_TRUE(game.Shows(GameDriver::T("dive_result_title")));
+  for (const char* key : {"bar_open_hold", "bar_exit_hold", "hub_quests", "bar_use"}) {
+    EXPECT_EQ(game::InputPlayback::FindByText(GameDriver::T(key)), nullptr) << key << " lies under the result";
+  }
+  game.Tap(GameDriver::T("ok"));
+  game.RunFrames(1);
+  for (const char* key : {"bar_open_hold", "bar_exit_hold", "hub_quests", "bar_use"}) {
+    EXPECT_NE(game::InputPlayback::FindByText(GameDriver::T(key)), nullptr) << key;
+  }
+}
+
+// Today's quests are a tap away at the bar before the evening starts, and the evening's
+// start puts the list away.
+TEST(BarE2ETest, TheQuestsButtonListsTodaysQuestsUntilTheEveningStarts) {
+  GameDriver game;
+  ArriveAtTheBar(game);
+  const std::vector<game::Quest*> today = game::QuestsSystem::DailyQuests()->TodayQuests();
+  ASSERT_FALSE(today.empty());
+  game.Tap(GameDriver::T("hub_quests"));
+  game.RunFrames(1);
+  engine::GameObject* screen = game.Find("Canvas/DailyQuestsList");
+  ASSERT_TRUE(screen && screen->activeInHierarchy());
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string row = "Canvas/DailyQuestsList/Window/Quest" + std::to_string(i);
+    ASSERT_NE(game.Find(row), nullptr) << row;
+    EXPECT_EQ(game.Find(row)->activeSelf(), i < today.size()) << row;
+    if (i < today.size()) {
+      EXPECT_EQ(game.TextAt(row + "/Text"), today[i]->ConditionDescription()) << row;
+    }
+  }
+  EXPECT_FALSE(game.Find("Canvas/DailyQuestsList/Window/None")->activeSelf());
+  EXPECT_EQ(game::InputPlayback::FindByText(GameDriver::T("bar_open_hold")), nullptr) << "the list covers the bar";
+  game.Tap("✕");
+  EXPECT_FALSE(screen->activeInHierarchy());
+
+  // The keys still open the bar behind the list.
+  game.Tap(GameDriver::T("hub_quests"));
+  engine::Input::FeedKey(engine::Key::Q, true);
+  game.RunSeconds(1.2);
+  engine::Input::FeedKey(engine::Key::Q, false);
+  game.RunFrames(2);
+  EXPECT_FALSE(screen->activeInHierarchy());
+  EXPECT_FALSE(game.Shows(GameDriver::T("hub_quests"))) << "no quests button while the evening plays";
+}
+
+// The signs show what tonight adds to the menu (the dish a daily quest asks for comes
+// first), and the dishes always offered on the signs left over.
+TEST(BarE2ETest, TheMenuSignsShowTheEveningsQuestDishBeforeTheDishesAlwaysOffered) {
+  GameDriver game;
+  const game::Dish* wanted = nullptr;
+  ArriveAtTheBar(game, [&] {
+    for (game::Quest* quest : game::QuestsSystem::DailyQuests()->TodayQuests()) {
+      if (auto* food = dynamic_cast<game::BringFoodQuest*>(quest)) wanted = food->DishToBring();
+    }
+    ASSERT_NE(wanted, nullptr);
+    for (const auto& line : wanted->Receip()) game::IngredientStorage::AddIngredientAmount(*line.Ingredient(), 10 * line.Amount());
+  });
+  ASSERT_NE(wanted, nullptr);
+  game.RunFrames(2);
+  auto* signs = engine::FindObjectOfType<game::MenueView>();
+  ASSERT_NE(signs, nullptr);
+  const auto sprite = [&](std::size_t i) { return signs->_signs.at(i)->_iconRenderer->sprite; };
+  EXPECT_EQ(sprite(0), wanted->Icon());
+  const game::DishStorage& storage = *signs->_dishStorage;
+  ASSERT_FALSE(storage.BaseMenue().empty());
+  const std::size_t evening = storage.EveningMenue().size();
+  ASSERT_LT(evening, signs->_signs.size());
+  EXPECT_EQ(sprite(evening), storage.BaseMenue().front().dish->Icon()) << "the base menu follows tonight's dishes";
 }
 
 TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
@@ -85,6 +171,9 @@ TEST(BarE2ETest, AFirstEveningServedByTheBarRunsToTheNextMorningWithItsGold) {
   EXPECT_EQ(game.TextAt("ResultCanvas/ResultPanel/Window/Revenue"), std::to_string(revenue));
   EXPECT_EQ(Gold(), goldBefore) << "the takings wait for the collect";
   EXPECT_TRUE(engine::PauseRequest::AnyActive()) << "the bar stands still behind the result";
+  for (const char* key : {"bar_open_hold", "bar_exit_hold", "hub_quests"}) {
+    EXPECT_EQ(game::InputPlayback::FindByText(GameDriver::T(key)), nullptr) << key << " lies under the result";
+  }
   ASSERT_EQ(StoredEvenings(), 1u);
   EXPECT_EQ(game::PlayerData::Instance->SushiResults->back().Revenue(), revenue);
 

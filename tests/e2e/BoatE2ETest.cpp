@@ -75,13 +75,13 @@ TEST(BoatE2ETest, TheQuestTrackerFollowsTheMainLine) {
 }
 
 // The quests button lists today's quests, one row each with its progress, and closes.
-TEST(BoatE2ETest, TheQuestsScreenListsTodaysQuests) {
+TEST(BoatE2ETest, TheQuestsButtonOpensTheDailyBoardWithARowPerQuestOfToday) {
   GameDriver game;
   test::ArriveOnTheBoat(game);
   const std::vector<game::Quest*> today = game::QuestsSystem::DailyQuests()->TodayQuests();
   ASSERT_FALSE(today.empty());
   game.Tap(GameDriver::T("hub_quests"));
-  game.RunFrames(1);
+  game.RunSeconds(1.5);
   engine::GameObject* screen = game.Find("Canvas/DailyQuests");
   ASSERT_TRUE(screen && screen->activeInHierarchy());
   for (std::size_t i = 0; i < 4; ++i) {
@@ -89,10 +89,14 @@ TEST(BoatE2ETest, TheQuestsScreenListsTodaysQuests) {
     ASSERT_NE(game.Find(row), nullptr) << row;
     EXPECT_EQ(game.Find(row)->activeSelf(), i < today.size()) << row;
     if (i < today.size()) {
-      EXPECT_EQ(game.TextAt(row + "/Text"), today[i]->ConditionDescription()) << row;
+      EXPECT_EQ(game.TextAt(row + "/Name"), today[i]->Description()) << row;
+      EXPECT_EQ(game.TextAt(row + "/Progress"),
+                std::to_string(today[i]->Progress()) + "/" + std::to_string(today[i]->TargetProgress()))
+          << row;
     }
   }
-  EXPECT_FALSE(game.Find("Canvas/DailyQuests/Window/None")->activeSelf());
+  // Nothing happened since the snapshot, so the quiet cross is the way out.
+  EXPECT_FALSE(game.Shows(GameDriver::T("close")));
   game.Tap("✕");
   EXPECT_FALSE(screen->activeInHierarchy());
 }

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace test {
 
 // What a player does in the dive, with the keys.
@@ -73,6 +76,44 @@ inline bool SwimTo(GameDriver& game, engine::Vector2 target, float reach, double
     if ((target - DiverPosition(game)).magnitude() <= reach) return true;
   }
   return false;
+}
+
+/// Steers at `fish` and swings the knife with the use key whenever it is within reach,
+/// until it is dead; false when it is not dead after `maxSeconds`.
+inline bool KnifeDown(GameDriver& game, game::FishPresenter& fish, double maxSeconds) {
+  using engine::Input;
+  using engine::Key;
+  engine::Ref<game::FishPresenter> target(fish);
+  for (double t = 0.0; t < maxSeconds && target && !target->Dead(); t += GameDriver::kFrameSeconds) {
+    const engine::Vector3 p = target->transform().position();
+    const engine::Vector2 d = engine::Vector2{p.x, p.y} - DiverPosition(game);
+    Input::FeedKey(Key::Right, d.x > 0.3f);
+    Input::FeedKey(Key::Left, d.x < -0.3f);
+    Input::FeedKey(Key::Up, d.y > 0.3f);
+    Input::FeedKey(Key::Down, d.y < -0.3f);
+    if (d.magnitude() < 1.2f) {
+      game.PressKey(Key::E);
+    } else {
+      game.RunFrames(1);
+    }
+  }
+  for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down}) Input::FeedKey(key, false);
+  game.RunFrames(1);
+  return target && target->Dead();
+}
+
+/// Swims into the reach of the usable object `target`, coming down on it from above (things
+/// on the floor lie between boulders); false when the diver never gets inside it.
+inline bool SwimInto(GameDriver& game, const game::WaterInteractable& target, double maxSeconds = 30.0) {
+  auto* interactions = Diver(game).GetComponent<game::PlayerWaterInteractions>();
+  const engine::Vector3 at = target.transform().position();
+  const float above = at.y + 3.0f;
+  if (DiverPosition(game).y < above) SwimTo(game, {DiverPosition(game).x, above}, 1.0f, maxSeconds);
+  SwimTo(game, {at.x, above}, 1.0f, maxSeconds);
+  SwimTo(game, {at.x, at.y}, 0.8f, maxSeconds);
+  if (!interactions) return false;
+  const std::vector<game::WaterInteractable*> inside = interactions->Interactables();
+  return std::find(inside.begin(), inside.end(), &target) != inside.end();
 }
 
 /// The cut scene of the dive's start is over and the diver is the player's.

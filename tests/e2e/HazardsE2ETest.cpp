@@ -103,30 +103,6 @@ class KnifeE2ETest : public HazardsE2ETest {
   void BeforeStart() override {
     game.WriteSaves([] { engine::PlayerPrefs::SetInt("SpellLevel_Knife", 1); });
   }
-
-  /// Steers at `fish` and swings the knife with the use key whenever it is within reach,
-  /// until it is dead; false when it is not dead after `maxSeconds`.
-  bool KnifeDown(game::FishPresenter& fish, double maxSeconds) {
-    using engine::Input;
-    using engine::Key;
-    engine::Ref<game::FishPresenter> target(fish);
-    for (double t = 0.0; t < maxSeconds && target && !target->Dead(); t += GameDriver::kFrameSeconds) {
-      const engine::Vector3 p = target->transform().position();
-      const engine::Vector2 d = engine::Vector2{p.x, p.y} - test::DiverPosition(game);
-      Input::FeedKey(Key::Right, d.x > 0.3f);
-      Input::FeedKey(Key::Left, d.x < -0.3f);
-      Input::FeedKey(Key::Up, d.y > 0.3f);
-      Input::FeedKey(Key::Down, d.y < -0.3f);
-      if (d.magnitude() < 1.2f) {
-        game.PressKey(Key::E);
-      } else {
-        game.RunFrames(1);
-      }
-    }
-    for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down}) Input::FeedKey(key, false);
-    game.RunFrames(1);
-    return target && target->Dead();
-  }
 };
 
 TEST_F(KnifeE2ETest, AFishCutDownWithTheUseKeyCountsAsAKnifeKillInTheSavedRecord) {
@@ -135,7 +111,7 @@ TEST_F(KnifeE2ETest, AFishCutDownWithTheUseKeyCountsAsAKnifeKillInTheSavedRecord
   const int health = fish->Part<game::FishHealth>()->CurrentHealth();
   ASSERT_LE(health, game::Knife::Damage()) << "one blow should do";
   ASSERT_TRUE(SwimUpTo(*fish, 3.0f));
-  ASSERT_TRUE(KnifeDown(*fish, 20.0)) << "the knife never got it";
+  ASSERT_TRUE(test::KnifeDown(game, *fish, 20.0)) << "the knife never got it";
   ASSERT_TRUE(game::PlayerData::Instance->AchievementsData);
   EXPECT_EQ(game::PlayerData::Instance->AchievementsData->KilledWithKnife, 1);
   EXPECT_EQ(game::PlayerData::Instance->AchievementsData->SharksKilled, 0);

@@ -7,6 +7,8 @@
 #include "economy/PlayerMoney.h"
 #include "record/PlayerData.h"
 #include "record/PlayerDataSaver.h"
+#include "shell/DayNames.h"
+#include "shell/InGameTimeManager.h"
 #include "shell/SceneIndexConsts.h"
 #include "ui/PhrasesCollector.h"
 #include "support/GameDriver.h"
@@ -157,6 +159,11 @@ TEST(SettingsE2ETest, TheHubsSettingsSwitchTheLanguageAndFrameRateForGood) {
   game.RunFrames(2);
   EXPECT_FALSE(game.Find("Canvas/SettingsScreen")->activeSelf()) << "the back key closes the settings";
   EXPECT_TRUE(game.Shows("Нырнуть"));
+  // Russian writes its weekdays in two letters ("Пн"), not in the first three of the name.
+  const std::string date = game.TextAt("Canvas/TopBar/Date");
+  const std::string weekday = date.substr(0, date.find(','));
+  EXPECT_EQ(weekday, GameDriver::T(game::ShortDayOfWeekKey(game::InGameTimeManager::GameDate())));
+  EXPECT_EQ(game::FirstLetters(weekday, 2), weekday) << date;
   // The other screens of the hub speak it too.
   game.Tap("Магазин");
   EXPECT_TRUE(game.Shows("Обменяйте кристаллы на золото"));

@@ -4,6 +4,7 @@
 #include "economy/PlayerMoney.h"
 #include "engine/core/PauseRequest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "quests/BringIngredientQuest.h"
 #include "quests/DailyQuestList.h"
 #include "quests/QuestsSystem.h"
@@ -116,6 +117,64 @@ TEST(QuestsE2ETest, TheDailyCratesQuestPaysAChestThatTheChestScreenOpensIntoTheW
   EXPECT_FALSE(screen->IsShown());
   EXPECT_FALSE(engine::PauseRequest::AnyActive());
   EXPECT_EQ(game::PlayerData::Instance->ChestsOpenedCount, 1);
+}
+
+// The board replays what the last dive did for today's quests: the dive made fills the
+// dives quest, its chest waits, and the claim opens it.
+TEST(QuestsE2ETest, TheBoardShowsTheDivesProgressAndHandsOutItsChest) {
+  GameDriver game;
+  test::ArriveOnTheBoat(game);
+  const std::vector<game::Quest*> today = game::QuestsSystem::DailyQuests()->TodayQuests();
+  const auto dives = std::find_if(today.begin(), today.end(), [](game::Quest* q) { return q->KindName() == "DivesQuest"; });
+  ASSERT_NE(dives, today.end());
+  game::Quest& twoDives = **dives;
+  ASSERT_EQ(twoDives.TargetProgress() - twoDives.Progress(), 1) << "the tutorial dive counted already";
+  const std::string row = "Canvas/DailyQuests/Window/Quest" + std::to_string(dives - today.begin());
+
+  game.Tap(GameDriver::T("boat_dive"));
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::DIVE));
+  test::WaitForTheDiveStart(game);
+  ASSERT_EQ(twoDives.Status(), QuestStatus::Completed);
+  ASSERT_EQ(game::PlayerData::Instance->Chests->size(), 1u);
+  const game::Chest earned = game::PlayerData::Instance->Chests->front();
+  test::LeaveAtTheLadder(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  test::CloseTheDiveResult(game);
+  game.Hold(GameDriver::T("bar_exit_hold"), 1.2);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::BOAT));
+  game.RunFrames(2);
+
+  game.Tap(GameDriver::T("hub_quests"));
+  game.RunFrames(1);
+  auto* bar = game.Find(row + "/Bar")->GetComponent<engine::Slider>();
+  EXPECT_LT(bar->value(), 1.2f) << "the row starts where the dive began";
+  EXPECT_EQ(game.TextAt("Canvas/DailyQuests/Window/Counter"), "0/" + std::to_string(today.size()));
+  engine::Transform& claim = game.Find("Canvas/DailyQuests/Window/ClaimButton")->transform();
+  EXPECT_EQ(claim.localScale().x, 0.0f) << "the claim grows in once the rows are played";
+  game.RunSeconds(1.5);
+  EXPECT_EQ(claim.localScale().x, 1.0f);
+  EXPECT_EQ(bar->value(), 2.0f);
+  EXPECT_EQ(game.TextAt(row + "/Progress"), "2/2");
+  EXPECT_EQ(game.TextAt("Canvas/DailyQuests/Window/Counter"), "1/" + std::to_string(today.size()));
+  EXPECT_FALSE(game.Shows(GameDriver::T("close"))) << "the chest is claimed first";
+
+  const std::int32_t gold = Balance(game::Currency::Gold);
+  game.Tap(GameDriver::T("claim"));
+  game.RunSeconds(0.6);
+  game::ChestsManager* screen = game::ChestsManager::Instance();
+  ASSERT_TRUE(screen && screen->IsShown());
+  EXPECT_TRUE(game::PlayerData::Instance->Chests->empty());
+  ASSERT_TRUE(game.RunUntil([&] { return screen->CanOpen(); }, 3.0));
+  game.TapPath("ChestScreen/Screen/Chest");
+  EXPECT_EQ(Balance(game::Currency::Gold), gold + earned.Gold);
+  ASSERT_TRUE(game.RunUntil([&] { return screen->CanClose(); }, 5.0));
+  game.RunFrames(40);
+  game.Tap(GameDriver::T("close"));
+  EXPECT_FALSE(screen->IsShown());
+  EXPECT_TRUE(game.Find("Canvas/DailyQuests")->activeInHierarchy()) << "back on the board";
+  game.Tap(GameDriver::T("close"));
+  EXPECT_FALSE(game.Find("Canvas/DailyQuests")->activeInHierarchy());
+  EXPECT_FALSE(engine::PauseRequest::AnyActive());
 }
 
 TEST(QuestsE2ETest, TheDailyRewardIsClaimedOnceAndDueAgainADayLater) {

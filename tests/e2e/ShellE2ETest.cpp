@@ -183,7 +183,7 @@ TEST(ShellE2ETest, ADayRunsBoatDiveBarAndBackToTheNextMorning) {
   game.RunSeconds(1.0);
   EXPECT_EQ(game.TextAt("Canvas/Calendar/Page/DateNumber"), std::to_string(day.AddDays(1).Day()));
   EXPECT_EQ(game.TextAt("Canvas/Calendar/Page/DayOfWeek"),
-            game::FirstLetters(GameDriver::T(game::DayOfWeekKey(day.AddDays(1))), 3));
+            GameDriver::T(game::ShortDayOfWeekKey(day.AddDays(1))));
   // What a restart reads back.
   EXPECT_EQ(engine::PlayerPrefs::GetString("GameTime"), "Morning");
   EXPECT_EQ(engine::DateTime::TryParseIso(engine::PlayerPrefs::GetString("GameDate")), day.AddDays(1));

@@ -58,7 +58,7 @@ TEST(SoundE2ETest, TheDiveAndTheBarPlayOnlySoundsTheBankHasAtTheBanksLengths) {
     sync.Apply(engine::CollectPlayingSounds());
   }
   EXPECT_TRUE(heardTheKitchen());
-  for (const std::string& clip : speakers.heard) EXPECT_NE(bank.Find(clip), nullptr) << clip;
+  for (const std::string& clip : speakers.heard) EXPECT_TRUE(bank.Find(clip) || bank.FindTrack(clip)) << clip;
 }
 
 TEST(SoundE2ETest, AShotOfTheHarpoonTwangsAndReelsTheSpearBackIn) {

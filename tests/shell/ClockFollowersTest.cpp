@@ -29,7 +29,9 @@ class ClockFollowersTest : public test::RuntimeTest {
     engine::Localization::Install(
         engine::TranslationTable({{"English", "en", "", "", false, ""}, {"Russian", "ru", "", "", false, ""}},
                                  {{"monday", {"Monday", "Понедельник"}},
+                                  {"monday_short", {"Mon", "Пн"}},
                                   {"tuesday", {"Tuesday", "Вторник"}},
+                                  {"tuesday_short", {"Tue", "Вт"}},
                                   {"evening", {"Evening", "Вечер"}}}),
         selected);
   }
@@ -74,7 +76,7 @@ TEST_F(ClockFollowersTest, TimeActivaterRaisesWhetherThePhaseIsItsOwnFromTheStar
   EXPECT_EQ(raised, (std::vector<bool>{false, true, false}));
 }
 
-TEST_F(ClockFollowersTest, TimeViewWritesTheDayInThreeLettersAndFollowsTheLanguage) {
+TEST_F(ClockFollowersTest, TimeViewWritesTheShortDayNameAndFollowsTheLanguage) {
   InstallLanguages(0);
   engine::GameObject& view = engine::CreateGameObject("View");
   auto& date = engine::CreateGameObject("Date", &view.transform()).AddComponent<engine::Text>();
@@ -90,7 +92,7 @@ TEST_F(ClockFollowersTest, TimeViewWritesTheDayInThreeLettersAndFollowsTheLangua
   InGameTimeManager::SetTime(GameTime::Evening);
   EXPECT_EQ(time.text(), "Evening");
   engine::Localization::SetLanguage(1);
-  EXPECT_EQ(date.text(), "Пон, 6.1");
+  EXPECT_EQ(date.text(), "Пн, 6.1") << "the language's own abbreviation, not the name's first letters";
   EXPECT_EQ(time.text(), "Вечер");
 }
 
@@ -116,7 +118,7 @@ TEST_F(ClockFollowersTest, CalendarShowsOnANewDayAndTypesTheDayIn) {
 
   EXPECT_TRUE(page.activeSelf());
   EXPECT_EQ(printed, 1);
-  EXPECT_EQ(day.text(), "Пон");  // yesterday's page
+  EXPECT_EQ(day.text(), "Пн");  // yesterday's page
   EXPECT_EQ(number.text(), "1");
   StepSeconds(0.71);
   EXPECT_EQ(number.text(), "2");
@@ -125,7 +127,7 @@ TEST_F(ClockFollowersTest, CalendarShowsOnANewDayAndTypesTheDayIn) {
   StepSeconds(0.075);
   EXPECT_EQ(day.text(), "В");
   StepSeconds(0.15);
-  EXPECT_EQ(day.text(), "Вто");
+  EXPECT_EQ(day.text(), "Вт");
 }
 
 TEST_F(ClockFollowersTest, TimeChangeLoadingShowsItsOverlayForTwoGameSecondsAfterAChange) {

@@ -33,8 +33,16 @@ const SoundDesign* SoundBank::Find(std::string_view name) const {
   return found == _designs.end() ? nullptr : &found->second;
 }
 
+void SoundBank::AddTrack(std::string name, MusicTrack track) { _tracks[std::move(name)] = std::move(track); }
+
+const MusicTrack* SoundBank::FindTrack(std::string_view name) const {
+  const auto found = _tracks.find(name);
+  return found == _tracks.end() ? nullptr : &found->second;
+}
+
 AudioClip SoundBank::Clip(std::string_view name) const {
   if (const SoundDesign* design = Find(name)) return AudioClip(std::string(name), design->Length());
+  if (const MusicTrack* track = FindTrack(name)) return AudioClip(std::string(name), static_cast<float>(track->length));
   if (ReportedMissing().emplace(name).second)
     Log::Warning("No sound \"{}\" in data/sounds.json: the clip plays silent.", name);
   return AudioClip(std::string(name), 0.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/MusicTrack.h"
 #include "engine/audio/SoundDesign.h"
 #include "engine/media/AudioClip.h"
 
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-/// Every sound the game can play, by clip name, as designed in data/sounds.json. The
+/// Every sound the game can play, by clip name, as designed in data/sounds.json: the
+/// effects, and the music tracks the sequencer renders. The
 /// bank is the one source of a clip's length: scenes make their clips with Clip(), so
 /// what the logic times and what the speakers play cannot drift apart.
 class SoundBank {
@@ -20,8 +22,13 @@ class SoundBank {
   /// The design named `name`, or nullptr.
   const SoundDesign* Find(std::string_view name) const;
   const std::map<std::string, SoundDesign, std::less<>>& Designs() const { return _designs; }
+  /// Adds or replaces the music track named `name`.
+  void AddTrack(std::string name, MusicTrack track);
+  /// The track named `name`, or nullptr.
+  const MusicTrack* FindTrack(std::string_view name) const;
+  const std::map<std::string, MusicTrack, std::less<>>& Tracks() const { return _tracks; }
 
-  /// The clip of the sound `name`, as long as the sound. A name the bank lacks is logged
+  /// The clip of the sound or track `name`, as long as it (a track: one pass of its loop). A name the bank lacks is logged
   /// once per Runtime and gives a silent clip of length 0.
   AudioClip Clip(std::string_view name) const;
 
@@ -32,6 +39,7 @@ class SoundBank {
 
  private:
   std::map<std::string, SoundDesign, std::less<>> _designs;
+  std::map<std::string, MusicTrack, std::less<>> _tracks;
 };
 
 }  // namespace engine

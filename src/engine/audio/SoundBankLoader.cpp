@@ -1,44 +1,23 @@
 #include "engine/audio/SoundBankLoader.h"
 
-#include "engine/data/EnumName.h"
+#include "engine/audio/MusicLoader.h"
+#include "engine/audio/SoundLayerLoader.h"
 
 #include <fmt/format.h>
-
-#include <array>
 
 namespace engine {
 
 namespace {
 
-constexpr std::array<EnumName<Waveform>, 5> kWaveNames{{
-    {"square", Waveform::Square},
-    {"saw", Waveform::Saw},
-    {"sine", Waveform::Sine},
-    {"triangle", Waveform::Triangle},
-    {"noise", Waveform::Noise},
-}};
-
-// Audible pitches, and times no effect needs to exceed.
-constexpr ValueRange<float> kFrequency{20.0f, 20000.0f};
+// Times no effect needs to exceed.
 constexpr ValueRange<float> kSeconds{0.0f, 10.0f};
-constexpr ValueRange<float> kLevel{0.0f, 1.0f};
 
 SoundLayer LoadLayer(const DataNode& node) {
   SoundLayer layer;
-  layer.wave = node.RequiredEnum<Waveform>("wave", kWaveNames);
-  layer.frequency = node.Required<float>("frequency", kFrequency);
-  layer.slideTo = node.Optional<float>("slideTo", layer.frequency, kFrequency);
-  layer.attack = node.Optional<float>("attack", 0.0f, kSeconds);
-  layer.sustain = node.Optional<float>("sustain", 0.0f, kSeconds);
-  layer.decay = node.Optional<float>("decay", 0.0f, kSeconds);
+  LoadLayerTimbre(node, layer);
+  layer.frequency = node.Required<float>("frequency", kAudibleFrequency);
+  layer.slideTo = node.Optional<float>("slideTo", layer.frequency, kAudibleFrequency);
   if (layer.PlayLength() <= 0.0f) node.Fail("a layer needs a length: attack + sustain + decay is 0");
-  layer.volume = node.Optional<float>("volume", 1.0f, kLevel);
-  layer.duty = node.Optional<float>("duty", 0.5f, {0.05f, 0.95f});
-  if (const auto vibrato = node.OptionalChild("vibrato")) {
-    layer.vibratoDepth = vibrato->Required<float>("depth", {0.0f, 12.0f});
-    layer.vibratoRate = vibrato->Required<float>("rate", {0.1f, 50.0f});
-  }
-  if (node.Has("lowPass")) layer.lowPass = node.Required<float>("lowPass", kFrequency);
   layer.start = node.Optional<float>("start", 0.0f, kSeconds);
   layer.repeat = node.Optional<int>("repeat", 1, {1, 64});
   layer.every = node.Optional<float>("every", 0.0f, kSeconds);
@@ -66,6 +45,7 @@ SoundBank LoadSoundBank(const DataNode& root) {
     }
     bank.Add(name, std::move(design));
   }
+  LoadMusic(root, bank);
   return bank;
 }
 

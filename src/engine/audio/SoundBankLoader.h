@@ -14,7 +14,8 @@ namespace engine {
 ///                   "lowPass": 3000, "start": 0, "repeat": 3, "every": 0.2,
 ///                   "repeatPitch": 1.1 } ] } } }
 /// Only "wave" and "frequency" are required in a layer; times in seconds, frequencies
-/// in hertz, vibrato depth in semitones.
+/// in hertz, vibrato depth in semitones. The file's "voices" and "music" are read by
+/// LoadMusic, which leaves out a broken track rather than failing the file.
 SoundBank LoadSoundBank(const DataNode& root);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundSynthesiser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -59,11 +60,26 @@ class NoiseSource {
   std::uint32_t _state;
 };
 
+/// sin(2 pi phase) for a phase in [0, 1), from a table: the music's long notes spend most
+/// of their time here, and the table is within 1e-6 of the true sine, far below hearing.
+double Sine(double phase) {
+  constexpr int kSize = 4096;
+  static const std::array<double, kSize + 1> table = [] {
+    std::array<double, kSize + 1> values{};
+    for (int i = 0; i <= kSize; ++i) values[static_cast<std::size_t>(i)] = std::sin(kTwoPi * i / kSize);
+    return values;
+  }();
+  const double at = phase * kSize;
+  const auto index = std::min(static_cast<std::size_t>(at), std::size_t{kSize - 1});
+  const double within = at - static_cast<double>(index);
+  return table[index] + within * (table[index + 1] - table[index]);
+}
+
 double Oscillator(const SoundLayer& layer, double phase, double noise) {
   switch (layer.wave) {
     case Waveform::Square: return phase < layer.duty ? 1.0 : -1.0;
     case Waveform::Saw: return 2.0 * phase - 1.0;
-    case Waveform::Sine: return std::sin(kTwoPi * phase);
+    case Waveform::Sine: return Sine(phase);
     case Waveform::Triangle: return 4.0 * std::abs(phase - 0.5) - 1.0;
     case Waveform::Noise: return noise;
   }
@@ -93,7 +109,7 @@ void AddPlay(const SoundLayer& layer, double pitch, int first, std::uint32_t see
     mix[static_cast<std::size_t>(i)] += filtered * Envelope(layer, t) * layer.volume;
 
     double step = frequency;
-    if (vibrato > 0.0) step *= std::exp2(vibrato * std::sin(kTwoPi * layer.vibratoRate * t));
+    if (vibrato > 0.0) step *= std::exp2(vibrato * Sine(std::fmod(layer.vibratoRate * t, 1.0)));
     phase += step / kRate;
     if (phase >= 1.0) {
       phase -= std::floor(phase);
@@ -105,7 +121,9 @@ void AddPlay(const SoundLayer& layer, double pitch, int first, std::uint32_t see
 
 }  // namespace
 
-std::vector<std::int16_t> SoundSynthesiser::Render(const SoundDesign& design) {
+std::vector<std::int16_t> SoundSynthesiser::Render(const SoundDesign& design) { return ToPcm(Mix(design), 1.0, false); }
+
+std::vector<double> SoundSynthesiser::Mix(const SoundDesign& design) {
   std::vector<double> mix(static_cast<std::size_t>(std::max(SampleAt(design.Length()), 0)), 0.0);
   std::uint32_t seed = 0x2545F491u;
   for (const SoundLayer& given : design.layers) {
@@ -117,12 +135,17 @@ std::vector<std::int16_t> SoundSynthesiser::Render(const SoundDesign& design) {
       pitch *= layer.repeatPitch;
     }
   }
-  double peak = 0.0;
-  for (double value : mix) peak = std::max(peak, std::abs(value));
-  const double scale = peak > 1.0 ? 32767.0 / peak : 32767.0;
+  return mix;
+}
+
+std::vector<std::int16_t> SoundSynthesiser::ToPcm(std::span<const double> mix, double peak, bool normalise) {
+  double loudest = 0.0;
+  for (double value : mix) loudest = std::max(loudest, std::abs(value));
+  const double target = std::clamp(peak, 0.0, 1.0);
+  const double scale = loudest > target || (normalise && loudest > 0.0) ? target / loudest : 1.0;
   std::vector<std::int16_t> samples(mix.size());
   for (std::size_t i = 0; i < mix.size(); ++i)
-    samples[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
+    samples[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix[i] * scale * 32767.0), -32767L, 32767L));
   return samples;
 }
 
