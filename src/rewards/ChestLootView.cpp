@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace game {
 
 void ChestLootView::Setup(const std::string& sprite, std::int32_t amount, bool effects, float scale) {
@@ -33,10 +35,18 @@ void ChestLootView::SetupHat(const std::string& sprite) {
   _spinning = true;
 }
 
+float ChestLootView::TurnAngle(float sweptDegrees) {
+  const float phase = std::fmod(std::fabs(sweptDegrees), 4.0f * kMaxTurn);
+  if (phase < kMaxTurn) return phase;
+  if (phase < 3.0f * kMaxTurn) return 2.0f * kMaxTurn - phase;
+  return phase - 4.0f * kMaxTurn;
+}
+
+// Unscaled: the chest screen pauses the game while it shows the loot.
 void ChestLootView::Update() {
   if (!_spinning || !_hat) return;
-  _angle += kSpinSpeed * engine::Time::deltaTime();
-  _hat->transform().SetLocalEulerAngles(engine::Vector3(0.0f, _angle, 0.0f));
+  _angle += kSpinSpeed * engine::Time::unscaledDeltaTime();
+  _hat->transform().SetLocalEulerAngles(engine::Vector3(0.0f, TurnAngle(_angle), 0.0f));
 }
 
 }  // namespace game

@@ -21,8 +21,14 @@ class ChestLootView : public engine::Behaviour {
 
   void Update() override;
 
-  /// Degrees per second a hat spins about its vertical axis.
+  /// Degrees per second a hat turns about its vertical axis.
   static constexpr float kSpinSpeed = 45.0f;
+  /// How far a hat turns either way: the hats are flat pictures, which a full turn
+  /// would show edge-on (as a line) twice a round.
+  static constexpr float kMaxTurn = 50.0f;
+  /// The hat's angle about its vertical axis, in degrees, once it has turned through
+  /// `sweptDegrees` in all: back and forth between -kMaxTurn and kMaxTurn.
+  static float TurnAngle(float sweptDegrees);
 
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::Text> _text;

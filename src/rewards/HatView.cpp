@@ -41,7 +41,7 @@ void HatView::Select() {
 void HatView::Update() {
   if (!_hat) return;
   _angle += ChestLootView::kSpinSpeed * engine::Time::unscaledDeltaTime();
-  _hat->transform().SetLocalEulerAngles(engine::Vector3(0.0f, _angle, 0.0f));
+  _hat->transform().SetLocalEulerAngles(engine::Vector3(0.0f, ChestLootView::TurnAngle(_angle), 0.0f));
 }
 
 }  // namespace game

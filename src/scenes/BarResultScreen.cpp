@@ -63,8 +63,9 @@ SushiResultView& BuildBarResultScreen(engine::Ref<CustomerSpawner> spawner, IRew
   view._rewardedVideo = rewardedVideo;
   view._todayText = widgets::Tr("today");
 
-  // The dimmer takes every click meant for the bar behind it.
-  engine::GameObject& dimmer = widgets::Fill("ResultPanel", canvas.transform(), Color{0.0f, 0.0f, 0.0f, 0.7f});
+  // The dimmer takes every click meant for the bar behind it, and is dark enough that
+  // the bar's white hold buttons read as covered.
+  engine::GameObject& dimmer = widgets::Fill("ResultPanel", canvas.transform(), Color{0.0f, 0.0f, 0.0f, 0.86f});
   view._parent = &dimmer;
   engine::GameObject& window = widgets::Element("Window", dimmer.transform(), {0.5f, 0.5f}, {}, {1000.0f, 1560.0f});
   auto& windowImage = window.AddComponent<engine::Image>();

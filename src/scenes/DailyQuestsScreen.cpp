@@ -123,14 +123,14 @@ engine::Prefab<DailyQuestsProgressView> DailyQuestsScreenPrefab() {
     for (int slot = 0; slot < kRows; ++slot) board._questViews.push_back(&Row(window, slot));
 
     engine::Ref<DailyQuestsProgressView> owner(board);
-    engine::Button& claim = ColoredButton("ClaimButton", window, {0.0f, -520.0f}, {420.0f, 130.0f}, kClaim);
+    engine::Button& claim = ColoredButton("ClaimButton", window, {0.0f, -550.0f}, {420.0f, 130.0f}, kClaim);
     Picture("Chest", &claim.transform(), {-140.0f, 0.0f}, {90.0f, 90.0f}, "chest_default");
     LocalizedLabel("Caption", &claim.transform(), {45.0f, 0.0f}, {260.0f, 100.0f}, 48.0f, "claim")
         .SetColor(engine::Color{0.08f, 0.12f, 0.2f, 1.0f});
     claim.onClick.Bind(owner, [owner] { owner->ClaimReward(); }).Release();
     board._claimReward = claim.gameObject();
 
-    engine::Button& close = ColoredButton("DoneButton", window, {0.0f, -520.0f}, {420.0f, 130.0f}, screen_colors::kButton);
+    engine::Button& close = ColoredButton("DoneButton", window, {0.0f, -550.0f}, {420.0f, 130.0f}, screen_colors::kButton);
     LocalizedLabel("Caption", &close.transform(), {0.0f, 0.0f}, {400.0f, 100.0f}, 48.0f, "close");
     close.onClick.Bind(owner, [owner] { owner->Close(); }).Release();
     board._closeButton = close.gameObject();

@@ -94,7 +94,8 @@ engine::Transform& Column(engine::Transform& window, const std::string& name, Ve
 FishingResultView& BuildFishingResultScreen(int sortOrder) {
   GameObject& canvas = widgets::Canvas("DiveResultCanvas", sortOrder);
   auto& view = canvas.AddComponent<FishingResultView>();
-  GameObject& panel = widgets::Fill("DiveResult", canvas.transform(), Color{0.0f, 0.02f, 0.06f, 0.72f});
+  // Dark enough that the white hold buttons of the bar below read as covered.
+  GameObject& panel = widgets::Fill("DiveResult", canvas.transform(), Color{0.0f, 0.02f, 0.06f, 0.86f});
   view._parrent = &panel;
   GameObject& windowObject = widgets::Element("Window", panel.transform(), {0.5f, 0.5f}, {}, {960.0f, 1500.0f});
   auto& frame = windowObject.AddComponent<engine::Image>();

@@ -53,6 +53,24 @@ std::size_t StoredEvenings() {
   return results ? results->size() : 0;
 }
 
+// The dive's result greets the player at the bar; the bar's controls wait under it.
+TEST(BarE2ETest, TheDiveResultCoversTheBarsControlsUntilItIsClosed) {
+  GameDriver game;
+  test::StartTheFirstDive(game);
+  test::LeaveAtTheLadder(game);
+  ASSERT_TRUE(game.WaitForScene(SceneIndexConsts::SUSHI));
+  game.RunFrames(2);
+  ASSERT_TRUE(game.Shows(GameDriver::T("dive_result_title")));
+  for (const char* key : {"bar_open_hold", "bar_exit_hold", "hub_quests", "bar_use"}) {
+    EXPECT_EQ(game::InputPlayback::FindByText(GameDriver::T(key)), nullptr) << key << " lies under the result";
+  }
+  game.Tap(GameDriver::T("ok"));
+  game.RunFrames(1);
+  for (const char* key : {"bar_open_hold", "bar_exit_hold", "hub_quests", "bar_use"}) {
+    EXPECT_NE(game::InputPlayback::FindByText(GameDriver::T(key)), nullptr) << key;
+  }
+}
+
 // Today's quests are a tap away at the bar before the evening starts, and the evening's
 // start puts the list away.
 TEST(BarE2ETest, TheQuestsButtonListsTodaysQuestsUntilTheEveningStarts) {

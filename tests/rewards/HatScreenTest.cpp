@@ -1,5 +1,6 @@
 #include "../quests/QuestsFixture.h"
 
+#include "rewards/ChestLootView.h"
 #include "rewards/HatScreenPrefab.h"
 #include "rewards/HatSelector.h"
 #include "rewards/HatsAndSkinsView.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +22,20 @@ HatInfo Hat(int id, HatUnlockType type) {
   hat.ID = id;
   hat._unlockType = type;
   return hat;
+}
+
+// A flat hat picture turned a quarter round is a line: the hats turn back and forth
+// short of that, at the same speed all the way.
+TEST(HatTurnTest, TurnsBackAndForthShortOfEdgeOn) {
+  const struct {
+    float swept;
+    float angle;
+  } cases[] = {{0.0f, 0.0f}, {30.0f, 30.0f}, {50.0f, 50.0f}, {80.0f, 20.0f}, {150.0f, -50.0f}, {170.0f, -30.0f},
+               {200.0f, 0.0f}, {230.0f, 30.0f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(game::ChestLootView::TurnAngle(c.swept), c.angle) << c.swept;
+  for (float swept = 0.0f; swept < 1000.0f; swept += 7.0f) {
+    EXPECT_LE(std::fabs(game::ChestLootView::TurnAngle(swept)), game::ChestLootView::kMaxTurn) << swept;
+  }
 }
 
 TEST(HatSortKeyTest, GiftsThenOwnedThenLocked) {
