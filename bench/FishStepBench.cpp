@@ -151,7 +151,7 @@ OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
   }
 
   auto& diver = engine::CreateGameObject("Player");
-  diver.layer = game::DiveLayers::kDiver;
+  diver.SetLayer(game::DiveLayers::kDiver);
   scene.diver = &diver.AddComponent<engine::Rigidbody2D>();
   scene.diver->SetGravityScale(0.0f);
   scene.diver->SetDrag(level._player._drag);

@@ -109,13 +109,13 @@ OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
   const float h = layout.half;
   for (const Vector3 wall : {Vector3(0, h + 0.5f, 0), Vector3(0, -h - 0.5f, 0), Vector3(h + 0.5f, 0, 0), Vector3(-h - 0.5f, 0, 0)}) {
     auto& o = engine::CreateGameObject("wall");
-    o.layer = kWalls;
+    o.SetLayer(kWalls);
     o.transform().SetPosition(wall);
     o.AddComponent<engine::BoxCollider2D>().SetSize(wall.x == 0 ? Vector2(2 * h + 2, 1) : Vector2(1, 2 * h + 2));
   }
   for (const Vector2 z : layout.zones) {
     auto& o = engine::CreateGameObject("zone");
-    o.layer = kZones;
+    o.SetLayer(kZones);
     o.transform().SetPosition(Vector3(z.x, z.y, 0));
     auto& box = o.AddComponent<engine::BoxCollider2D>();
     box.SetSize({2, 2});
@@ -124,7 +124,7 @@ OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
   }
   auto addBody = [&](Vector2 at, int layer, bool fish) {
     auto& o = engine::CreateGameObject(fish ? "fish" : "player");
-    o.layer = layer;
+    o.SetLayer(layer);
     o.transform().SetPosition(Vector3(at.x, at.y, 0));
     auto& body = o.AddComponent<engine::Rigidbody2D>();
     auto& capsule = o.AddComponent<engine::CapsuleCollider2D>();
@@ -133,7 +133,7 @@ OurScene BuildOurs(engine::Runtime& runtime, const Layout& layout) {
     o.AddComponent<Quiet>();
     if (fish) {
       auto& sense = engine::CreateGameObject("sense", &o.transform());
-      sense.layer = kSense;
+      sense.SetLayer(kSense);
       auto& circle = sense.AddComponent<engine::CircleCollider2D>();
       circle.SetRadius(1.0f);
       circle.SetIsTrigger(true);

@@ -144,8 +144,9 @@ DiveBagHud BuildDiveBagHud(engine::Transform* canvas, PlayerInventory& bag) {
   DiveBagHud hud;
   engine::Ref<PlayerInventory> bagRef = &bag;
 
-  // The weight counter under the gauge panel; tapping it opens the bag.
-  engine::Button& counter = ColoredButton("BagButton", canvas, {250.0f, -340.0f}, {440.0f, 90.0f},
+  // The weight counter under the gauge panel, clear of its glow below the rating; tapping it
+  // opens the bag.
+  engine::Button& counter = ColoredButton("BagButton", canvas, {250.0f, -350.0f}, {440.0f, 90.0f},
                                           {0.02f, 0.1f, 0.18f, 0.55f});
   Anchor(counter.gameObject(), {0.0f, 1.0f});
   engine::Transform* self = &counter.transform();

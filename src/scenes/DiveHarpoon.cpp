@@ -106,7 +106,7 @@ engine::AudioSource& Source(GameObject& object, bool loop) {
 DiveHarpoon BuildDiveHarpoon(const DivePlayer& player) {
   DiveHarpoon harpoon;
   GameObject& root = *player.root;
-  root.layer = DiveLayers::kDiver;
+  root.SetLayer(DiveLayers::kDiver);
   engine::Physics2D::IgnoreLayerCollision(DiveLayers::kDiver, DiveLayers::kSpear);
 
   // The pivot sits at the diver's shoulder; the muzzle lies along its up axis.
@@ -117,7 +117,7 @@ DiveHarpoon BuildDiveHarpoon(const DivePlayer& player) {
   muzzle.transform().SetLocalPosition({0.0f, kMuzzleDistance, 0.0f});
 
   GameObject& spearObject = engine::CreateGameObject("Spear");
-  spearObject.layer = DiveLayers::kSpear;
+  spearObject.SetLayer(DiveLayers::kSpear);
   auto& body = spearObject.AddComponent<engine::Rigidbody2D>();
   body.SetGravityScale(0.0f);
   body.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);

@@ -79,7 +79,7 @@ DivePlayer BuildDivePlayer(const DiveLevel& level) {
 
   // The knife waits in the front hand, hidden, its blade's trigger off until a swing.
   GameObject& knifeObject = engine::CreateGameObject("Knife", &look);
-  knifeObject.layer = DiveLayers::kDiver;
+  knifeObject.SetLayer(DiveLayers::kDiver);
   knifeObject.transform().SetLocalPosition({0.35f, 0.15f, 0.0f});
   auto& blade = knifeObject.AddComponent<engine::BoxCollider2D>();
   blade.SetOffset({0.2f, 0.15f});

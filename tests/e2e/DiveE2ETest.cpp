@@ -194,8 +194,12 @@ TEST_F(DiveE2ETest, EveryControlAndGaugeStaysOnTheScreenAndClearOfTheOthersInAny
       break;
     }
   }
+  // Just below the suit's rating, so the gauge's glow is on as well.
+  auto* body = test::Diver(game).GetComponent<engine::Rigidbody2D>();
+  body->SetPosition({test::DiverPosition(game).x, 8.0f - game::RatedDepth() - 1.0f});
   game.PressKey(engine::Key::Q);
   game.RunSeconds(0.5);
+  ASSERT_TRUE(game.Find("Canvas/InfoPanel/Shadow")->activeInHierarchy());
   ASSERT_TRUE(game.Find("Canvas/FireButton")->activeInHierarchy());
   ASSERT_TRUE(game.Find("Canvas/NewFishInfo")->activeInHierarchy());
 

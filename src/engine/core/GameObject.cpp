@@ -7,6 +7,12 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+// Only ever compared for equality, so it needs no reset between Runtimes.
+std::uint64_t gLayerChanges = 0;
+
+}  // namespace
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : _name(std::move(name)) {
   if (!transform) transform = std::make_unique<Transform>();
@@ -18,7 +24,9 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 
 GameObject::~GameObject() {
   // Children first, then components from the last added, so that a component never
-  // outlives what it was added after.
+  // outlives what it was added after. Dropping the transform's child list first
+  // spares each child's transform searching it as it goes.
+  _transform->_children.clear();
   _children.clear();
   while (!_components.empty()) _components.pop_back();
 }
@@ -39,6 +47,14 @@ std::vector<Component*> GameObject::Components() const {
     if (c->IsAlive()) result.push_back(c.get());
   return result;
 }
+
+void GameObject::SetLayer(int value) {
+  if (value == _layer) return;
+  _layer = value;
+  ++gLayerChanges;
+}
+
+std::uint64_t GameObject::LayerChanges() { return gLayerChanges; }
 
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
@@ -83,6 +99,7 @@ GameObject& CreateGameObject(std::string name, Transform* parent, std::unique_pt
     // Under a parent destroyed this frame: built as usual, then destroyed with it.
     ref._destroyQueued = parentObject._destroyQueued;
     parentObject._children.push_back(std::move(object));
+    ref._transform->LinkTo(parent);
   } else {
     Scene& scene = runtime.ActiveScene();
     ref._scene = &scene;

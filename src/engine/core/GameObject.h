@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,7 +28,10 @@ class GameObject final : public Object {
   void SetName(std::string name) { _name = std::move(name); }
   std::string tag;
   /// Physics layer 0..31.
-  int layer = 0;
+  int layer() const { return _layer; }
+  void SetLayer(int value);
+  /// Rises with every change of any object's layer; the physics step compares it.
+  static std::uint64_t LayerChanges();
 
   Transform& transform() const { return *_transform; }
   Scene* scene() const { return _scene; }
@@ -49,6 +54,7 @@ class GameObject final : public Object {
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) ref.Behaviour::_frameCallbacks = Behaviour::FrameCallbacksOf<T>();
     Attach(std::move(component));
     return ref;
   }
@@ -122,6 +128,7 @@ class GameObject final : public Object {
   }
 
   std::string _name;
+  int _layer = 0;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   std::vector<std::unique_ptr<GameObject>> _children;

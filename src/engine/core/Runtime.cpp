@@ -55,40 +55,47 @@ class Runtime::BehaviourList {
  public:
   void Add(Behaviour& b) {
     b._slot = static_cast<std::int32_t>(_items.size());
-    _items.push_back(&b);
+    _items.push_back({&b, b._frameCallbacks});
   }
   void Remove(Behaviour& b) {
     if (b._slot < 0) return;
-    _items[static_cast<std::size_t>(b._slot)] = nullptr;
+    _items[static_cast<std::size_t>(b._slot)] = {};
     b._slot = -1;
     ++_holes;
     Compact();
   }
+  /// Calls `call` on the behaviours that define `callback`, reading no other (the
+  /// bits live in the list, so skipping one costs no visit to it).
   template <class F>
-  void ForEach(F&& call) {
+  void ForEach(Behaviour::FrameCallback callback, F&& call) {
     ++_walking;
     const std::size_t count = _items.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Behaviour* b = _items[i];
-      if (b && b->_started && Runtime::Runs(*b)) call(*b);
+      const Entry entry = _items[i];
+      if ((entry.callbacks & callback) == 0) continue;
+      if (entry.behaviour->_started && Runtime::Runs(*entry.behaviour)) call(*entry.behaviour);
     }
     --_walking;
     Compact();
   }
 
  private:
+  struct Entry {
+    Behaviour* behaviour = nullptr;
+    std::uint8_t callbacks = 0;  // a hole has none
+  };
   void Compact() {
     if (_walking > 0 || _holes == 0) return;
     std::size_t out = 0;
-    for (Behaviour* b : _items) {
-      if (!b) continue;
-      b->_slot = static_cast<std::int32_t>(out);
-      _items[out++] = b;
+    for (const Entry& entry : _items) {
+      if (!entry.behaviour) continue;
+      entry.behaviour->_slot = static_cast<std::int32_t>(out);
+      _items[out++] = entry;
     }
     _items.resize(out);
     _holes = 0;
   }
-  std::vector<Behaviour*> _items;
+  std::vector<Entry> _items;
   std::size_t _holes = 0;
   int _walking = 0;
 };
@@ -174,10 +181,10 @@ void Runtime::Step(double realSeconds) {
 
   // 6. Start, Update, routines, tweens, LateUpdate, late tweens.
   RunStarts();
-  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "Update", [&] { b.Update(); }); });
+  _running->ForEach(Behaviour::kUpdate, [](Behaviour& b) { CallbackGuard::Run(&b, "Update", [&] { b.Update(); }); });
   _routines->ResumeFrame();
   RunSystem(EngineSystem::Tweens);
-  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  _running->ForEach(Behaviour::kLateUpdate, [](Behaviour& b) { CallbackGuard::Run(&b, "LateUpdate", [&] { b.LateUpdate(); }); });
   RunSystem(EngineSystem::LateTweens);
 
   // 7.-9. The frame flush, destroys, a scene load.
@@ -187,7 +194,7 @@ void Runtime::Step(double realSeconds) {
 void Runtime::RunFixedStep() {
   Time::BeginFixedStep();
   RunStarts();
-  _running->ForEach([](Behaviour& b) { CallbackGuard::Run(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+  _running->ForEach(Behaviour::kFixedUpdate, [](Behaviour& b) { CallbackGuard::Run(&b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
   _routines->ResumeFixed();
   RunSystem(EngineSystem::Physics);
   RunSystem(EngineSystem::FixedTweens);

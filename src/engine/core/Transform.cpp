@@ -23,13 +23,30 @@ std::vector<std::unique_ptr<GameObject>>& Transform::SiblingsOf(GameObject& obje
   return object._parent ? object._parent->_children : object._scene->_roots;
 }
 
+Transform::~Transform() { LinkTo(nullptr); }
+
+void Transform::LinkTo(Transform* parent) {
+  if (_parent == parent) return;
+  if (_parent) {
+    auto& siblings = _parent->_children;
+    // Absent while the parent's object frees its children (it dropped the list).
+    if (const auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) {
+      *it = siblings.back();
+      siblings.pop_back();
+    }
+  }
+  _parent = parent;
+  if (parent) parent->_children.push_back(this);
+}
+
 // Invariant: a dirty transform has only dirty descendants, so the walk stops early.
 void Transform::Invalidate() {
   hasChanged = true;
+  ++_version;
   OnTransformChanged();
   if (_worldDirty) return;
   _worldDirty = true;
-  for (const auto& child : gameObject().children()) child->transform().Invalidate();
+  for (Transform* child : _children) child->Invalidate();
 }
 
 void Transform::UpdateWorld() const {
@@ -139,11 +156,6 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
     SetLocalRotation(_localRotation * delta);
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parent();
-  return p ? &p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& self = gameObject();
   GameObject* target = newParent ? &newParent->gameObject() : nullptr;
@@ -167,6 +179,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self._parent = nullptr;
     self._scene->_roots.push_back(std::move(owned));
   }
+  LinkTo(newParent);
   if (target && target->_scene != self._scene) {
     std::vector<GameObject*> stack{&self};
     while (!stack.empty()) {

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ class Transform : public Component {
   void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
 
   /// The parent, or nullptr for a root.
-  Transform* parent() const;
+  Transform* parent() const { return _parent; }
   /// Re-parents (nullptr: to the scene root). With worldPositionStays the world pose is kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& root();
@@ -81,7 +82,16 @@ class Transform : public Component {
   /// (a descendant not read since an earlier move keeps its flag); the reader clears it.
   bool hasChanged = false;
 
-  ~Transform() override = default;
+  /// A stamp of the world pose (position, rotation and scale) as it is now.
+  std::uint32_t PoseStamp() const {
+    UpdateWorld();
+    return _version;
+  }
+  /// Whether the world pose is surely the one `stamp` was taken of. False means it
+  /// may have changed (it is then worth comparing the values).
+  bool PoseUnchangedSince(std::uint32_t stamp) const { return !_worldDirty && _version == stamp; }
+
+  ~Transform() override;
 
  protected:
   /// Called after this transform moved, or an ancestor moved while this one's world
@@ -100,12 +110,26 @@ class Transform : public Component {
   static std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
   void Invalidate();
   void UpdateWorld() const;
+  /// Keeps `_parent` and the parent's `_children` in step with the object tree.
+  void LinkTo(Transform* parent);
+
+  // Read by every move and every check of a stamp, so kept together at the front.
+  mutable bool _worldDirty = true;
+  // Bumped whenever a move reaches this transform, so an unchanged value while the
+  // world pose is up to date means no move reached it since (a dirty transform has
+  // only dirty descendants, so a move stops only above transforms already bumped).
+  std::uint32_t _version = 0;
+  // The object tree's links, mirrored here so that moving a transform and reading a
+  // world pose never leave the transforms (one cache line each instead of a hop
+  // through every game object). `_children` is unordered; sibling order lives in the
+  // game objects.
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
 
   Vector3 _localPosition = Vector3::zero;
   Quaternion _localRotation = Quaternion::identity;
   Vector3 _localScale = Vector3::one;
 
-  mutable bool _worldDirty = true;
   mutable Vector3 _worldPosition;
   mutable Quaternion _worldRotation;
   mutable Vector3 _worldScale;

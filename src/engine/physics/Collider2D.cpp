@@ -40,12 +40,13 @@ void Collider2D::Attach() {
     _id = world.NextColliderId();
     _pairCount = 0;
   }
-  _layer = std::clamp(gameObject().layer, 0, 31);
+  _layer = std::clamp(gameObject().layer(), 0, 31);
   if (Rigidbody2D* body = gameObject().GetComponentInParent<Rigidbody2D>()) {
     body->EnsureBody();
     _attached = body;
     _slot = static_cast<std::int32_t>(body->_colliders.size());
     body->_colliders.push_back(this);
+    if (&body->gameObject() != &gameObject()) ++body->_childColliders;
   } else {
     const Transform& t = transform();
     _syncedPosition = t.position();
@@ -78,6 +79,7 @@ void Collider2D::Detach() {
     list[slot] = list.back();
     list[slot]->_slot = _slot;
     list.pop_back();
+    if (&_attached->gameObject() != &gameObject()) --_attached->_childColliders;
     _attached->ApplyMass();
     _attached = nullptr;
     _slot = -1;

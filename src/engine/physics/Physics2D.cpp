@@ -15,7 +15,7 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
 bool Accepts(b2Fixture* fixture, int layerMask) {
   if (fixture->IsSensor() && !PhysicsWorld::Settings().queriesHitTriggers) return false;
-  return LayerMask::Contains(layerMask, ColliderOf(fixture)->gameObject().layer);
+  return LayerMask::Contains(layerMask, ColliderOf(fixture)->gameObject().layer());
 }
 
 class FixtureQuery final : public b2QueryCallback {

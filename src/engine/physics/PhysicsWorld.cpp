@@ -366,10 +366,15 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::PreStep(float seconds) {
   _reattach.clear();
+  // Most bodies were moved by nothing but the last step, and most steps change no
+  // layer: those bodies skip reading their pose and checking their colliders.
+  const bool layersChanged = _seenLayerChanges != GameObject::LayerChanges();
+  _seenLayerChanges = GameObject::LayerChanges();
   for (Rigidbody2D* rb : _bodies) {
     b2Body* body = rb->_body;
-    if (rb->InWorld()) {
-      const Transform& transform = rb->transform();
+    const Transform& transform = rb->transform();
+    const bool placed = !transform.PoseUnchangedSince(rb->_poseStamp);
+    if (placed && rb->InWorld()) {
       const Vector3 position = transform.position();
       const Quaternion rotation = transform.rotation();
       if (!SameBits(position, rb->_syncedPosition) || !SameBits(rotation, rb->_syncedRotation)) {
@@ -384,9 +389,13 @@ void PhysicsWorld::PreStep(float seconds) {
         rb->_writtenAngle = angle;
       }
     }
-    for (Collider2D* collider : rb->_colliders) CheckCollider(*collider);
+    // A collider on the body's own object only changes with that object's pose or
+    // layer; those below it can also be moved or re-parented on their own.
+    if (placed || layersChanged || rb->_childColliders > 0)
+      for (Collider2D* collider : rb->_colliders) CheckCollider(*collider);
+    if (placed && rb->InWorld()) rb->_poseStamp = transform.PoseStamp();
     // Nothing re-parents during the step, so the read-back can go by this.
-    rb->_parented = rb->gameObject().parent() != nullptr;
+    rb->_parented = transform.parent() != nullptr;
     if (!rb->InWorld() || rb->_bodyType == RigidbodyType2D::Static) continue;
 
     if (rb->_bodyType == RigidbodyType2D::Kinematic) {
@@ -431,7 +440,7 @@ void PhysicsWorld::PreStep(float seconds) {
 }
 
 void PhysicsWorld::CheckCollider(Collider2D& collider) {
-  const int layer = std::clamp(collider.gameObject().layer, 0, 31);
+  const int layer = std::clamp(collider.gameObject().layer(), 0, 31);
   if (layer != collider._layer) {
     collider._layer = layer;
     for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
@@ -491,14 +500,12 @@ void PhysicsWorld::PostStep() {
     rb->_writtenX = position.x;
     rb->_writtenY = position.y;
     rb->_writtenAngle = angle;
-    if (parented) {
-      rb->_moved = true;
-      continue;
-    }
+    if (parented) continue;
     // Nothing else writes a root's pose during the read-back, so its baseline is
     // what was just written.
     if (moved) rb->_syncedPosition = Vector3(position.x, position.y, rb->_syncedPosition.z);
     if (turned) rb->_syncedRotation = transform.rotation();
+    rb->_poseStamp = transform.PoseStamp();
   }
   if (!anyParented) return;
   // Read back after all writes. A body under another object moves with it when that
@@ -527,7 +534,7 @@ void PhysicsWorld::PostStep() {
     const Transform& transform = rb->transform();
     rb->_syncedPosition = transform.position();
     rb->_syncedRotation = transform.rotation();
-    rb->_moved = false;
+    rb->_poseStamp = transform.PoseStamp();
   }
 }
 

@@ -143,6 +143,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
   std::vector<Rigidbody2D*> _bodies;
   std::vector<Collider2D*> _statics;
   std::uint32_t _lastColliderId = 0;
+  std::uint64_t _seenLayerChanges = 0;  // GameObject::LayerChanges() at the last step
 
   std::unordered_map<std::uint64_t, Pair> _pairs;
   int _heldCount = 0;

@@ -43,6 +43,7 @@ void Rigidbody2D::EnsureBody() {
   if (_body && _world == world.generation()) return;
   _world = world.generation();
   _colliders.clear();
+  _childColliders = 0;
   _slot = -1;
   const Transform& t = transform();
   const Vector3 position = t.position();
@@ -59,6 +60,7 @@ void Rigidbody2D::EnsureBody() {
   _body = world.world().CreateBody(&def);
   _syncedPosition = position;
   _syncedRotation = rotation;
+  _poseStamp = t.PoseStamp();
   _writtenX = position.x;
   _writtenY = position.y;
   _writtenAngle = def.angle;
@@ -71,6 +73,7 @@ void Rigidbody2D::TearDown() {
   if (!world || !_body) {
     _body = nullptr;
     _colliders.clear();
+    _childColliders = 0;
     return;
   }
   world->RemoveBody(*this);
@@ -112,6 +115,7 @@ void Rigidbody2D::PlaceBodyAtTransform() {
   _body->SetTransform(b2Vec2(position.x, position.y), angle);
   _syncedPosition = position;
   _syncedRotation = rotation;
+  _poseStamp = t.PoseStamp();
   _writtenX = position.x;
   _writtenY = position.y;
   _writtenAngle = angle;

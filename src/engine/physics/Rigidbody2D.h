@@ -141,8 +141,9 @@ class Rigidbody2D final : public Behaviour {
   RigidbodyConstraints2D _constraints = RigidbodyConstraints2D::None;
   bool _hasMovePosition = false;
   bool _hasMoveRotation = false;
-  bool _moved = false;      // written this step, baseline to read back
   bool _parented = false;   // under another object, as of this step's start
+  std::uint32_t _poseStamp = 0;  // the transform's pose when last synced
+  std::int32_t _childColliders = 0;  // attached colliders on objects below this one
   float _writtenX = 0.0f;
   float _writtenY = 0.0f;
   float _writtenAngle = 0.0f;

@@ -147,3 +147,41 @@ TEST_F(FrameOrderTest, OneFrameRunsEverySystemInItsDeclaredPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Runtime calls only the callbacks a type defines; these are the ways a type can
+// define one without declaring it public in itself.
+class CountsUpdates : public engine::Behaviour {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+class InheritsItsUpdate final : public CountsUpdates {};
+class HidesItsFixedUpdate final : public engine::Behaviour {
+ public:
+  int fixedSteps = 0;
+
+ private:
+  void FixedUpdate() override { ++fixedSteps; }
+};
+class DefinesNone final : public engine::Behaviour {};
+
+TEST_F(FrameOrderTest, InheritedAndHiddenCallbacksAreCalledAndEmptyOnesSkipped) {
+  using B = engine::Behaviour;
+  EXPECT_EQ(B::FrameCallbacksOf<CountsUpdates>(), B::kUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<InheritsItsUpdate>(), B::kUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<HidesItsFixedUpdate>(), B::kFixedUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<DefinesNone>(), 0);
+  EXPECT_EQ(B::FrameCallbacksOf<Probe>(), B::kEveryFrameCallback);
+
+  engine::GameObject& object = engine::CreateGameObject("Parts");
+  auto& inherited = object.AddComponent<InheritsItsUpdate>();
+  auto& hidden = object.AddComponent<HidesItsFixedUpdate>();
+  object.AddComponent<DefinesNone>();
+  StepFrames(3, kFrame);
+  EXPECT_EQ(inherited.updates, 3);
+  EXPECT_EQ(hidden.fixedSteps, 3);
+}
+
+}  // namespace

@@ -64,6 +64,57 @@ TEST_F(TransformTest, MovingAnAncestorMarksDescendantsChanged) {
   ExpectNear(child.transform().position(), {0, 3, 0});
 }
 
+// The physics step skips bodies whose stamp still holds, so a move that leaves a
+// stamp standing would leave a body behind its transform.
+TEST_F(TransformTest, APoseStampHoldsUntilAMoveReachesTheTransform) {
+  struct Case {
+    const char* what;
+    void (*act)(engine::Transform& grandparent, engine::Transform& parent, engine::Transform& self);
+    bool holds;
+  };
+  const Case cases[] = {
+      {"reading", [](auto&, auto&, auto& t) { (void)t.position(), (void)t.lossyScale(); }, true},
+      {"a sibling moved", [](auto&, auto& p, auto&) { engine::CreateGameObject("s", &p).transform().SetPosition({1, 0, 0}); }, true},
+      {"moved itself", [](auto&, auto&, auto& t) { t.SetLocalPosition({1, 0, 0}); }, false},
+      {"turned", [](auto&, auto&, auto& t) { t.SetEulerAngles({0, 0, 30}); }, false},
+      {"scaled", [](auto&, auto&, auto& t) { t.SetLocalScale({2, 1, 1}); }, false},
+      {"set to the same place", [](auto&, auto&, auto& t) { t.SetLocalPosition(t.localPosition()); }, false},
+      {"grandparent moved", [](auto& g, auto&, auto&) { g.SetPosition({0, 4, 0}); }, false},
+      // The parent is dirty after its first move, so the second stops at it; the
+      // first already reached this transform.
+      {"parent moved twice, unread", [](auto&, auto& p, auto&) { p.SetPosition({1, 0, 0}), p.SetPosition({2, 0, 0}); }, false},
+      {"re-parented", [](auto& g, auto&, auto& t) { t.SetParent(&g, true); }, false},
+  };
+  for (const Case& c : cases) {
+    auto& grandparent = engine::CreateGameObject("g").transform();
+    auto& parent = engine::CreateGameObject("p", &grandparent).transform();
+    auto& self = engine::CreateGameObject("t", &parent).transform();
+    const std::uint32_t stamp = self.PoseStamp();
+    c.act(grandparent, parent, self);
+    EXPECT_EQ(self.PoseUnchangedSince(stamp), c.holds) << c.what;
+  }
+}
+
+TEST_F(TransformTest, MovesReachTheChildrenOfTheirParentOfTheMoment) {
+  auto& a = engine::CreateGameObject("a");
+  auto& b = engine::CreateGameObject("b");
+  auto& child = engine::CreateGameObject("c", &a.transform());
+  auto& gone = engine::CreateGameObject("gone", &a.transform());
+  child.transform().SetParent(&b.transform(), false);
+  (void)child.transform().position();
+  a.transform().SetPosition({5, 0, 0});
+  ExpectNear(child.transform().position(), {0, 0, 0});
+  b.transform().SetPosition({0, 7, 0});
+  ExpectNear(child.transform().position(), {0, 7, 0});
+  EXPECT_EQ(child.transform().parent(), &b.transform());
+  // A destroyed child leaves its parent's list: moving the parent later must not
+  // reach the freed transform.
+  engine::Destroy(gone);
+  StepFrames(1);
+  a.transform().SetPosition({6, 0, 0});
+  EXPECT_EQ(a.transform().childCount(), 0);
+}
+
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
   auto& eye = engine::CreateGameObject("eye");
   eye.transform().LookAt(engine::Vector3{0, 0, -5});

@@ -234,20 +234,20 @@ TEST_F(ContactsTest, LayerMatrixDecidesWhichTriggersPairAndLayerChangesRefilter)
   EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(kZones, kPlayer));
 
   auto& zone = Object("zone", {0, 0});
-  zone.layer = kZones;
+  zone.SetLayer(kZones);
   Box(zone, {2, 2}, true);
   Record(zone);
   auto& swimmer = Object("swimmer", {0, 0});
-  swimmer.layer = kFish;
+  swimmer.SetLayer(kFish);
   Body(swimmer);
   Circle(swimmer, 0.25f);
   Steps(2);
   EXPECT_THAT(Of("zone"), IsEmpty());
 
-  swimmer.layer = kPlayer;
+  swimmer.SetLayer(kPlayer);
   Steps(1);
   EXPECT_THAT(Of("zone"), ElementsAre("TriggerEnter swimmer"));
-  swimmer.layer = kFish;
+  swimmer.SetLayer(kFish);
   Steps(1);
   EXPECT_THAT(Of("zone"), ElementsAre("TriggerEnter swimmer", "TriggerExit swimmer"));
 

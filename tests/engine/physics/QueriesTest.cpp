@@ -24,7 +24,7 @@ class QueriesTest : public test::PhysicsTest {
     auto& oa = Object("a", {0, 0});
     a = &Circle(oa, 0.5f);
     auto& ob = Object("b", {3, 0});
-    ob.layer = 1;
+    ob.SetLayer(1);
     Body(ob);
     b = &Circle(ob, 0.5f);
     auto& ot = Object("t", {6, 0});
