@@ -80,7 +80,7 @@ SushiResultView& BuildBarResultScreen(engine::Ref<CustomerSpawner> spawner, IRew
   view._lostCount = &Number(w, "LostCount", {0.5f, 1.0f}, {0.0f, -215.0f}, {280.0f, 90.0f}, 72.0f, Color::white);
   Caption(w, "RevenueCaption", {0.5f, 1.0f}, {300.0f, -160.0f}, {280.0f, 50.0f}, "result_revenue", 36.0f);
   view._profitText = &Number(w, "Revenue", {0.5f, 1.0f}, {270.0f, -215.0f}, {220.0f, 90.0f}, 72.0f, kGold);
-  engine::GameObject& arrow = widgets::Element("ProfitArrow", w, {0.5f, 1.0f}, {420.0f, -225.0f}, {70.0f, 70.0f});
+  engine::GameObject& arrow = widgets::Element("ProfitArrow", w, {0.5f, 1.0f}, {425.0f, -235.0f}, {60.0f, 60.0f});
   view._profitArrow = &arrow.AddComponent<engine::Image>();
   view._profitArrow->sprite = "bar_profit_arrow";
 

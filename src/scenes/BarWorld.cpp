@@ -18,6 +18,7 @@
 #include "engine/media/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/WorldText.h"
 
 #include <memory>
 #include <string>
@@ -43,20 +44,6 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform* paren
   renderer.size = size;
   renderer.sortingOrder = order;
   return renderer;
-}
-
-/// A text drawn in the world (no canvas above it), `size` in world units.
-engine::Text& WorldText(const std::string& name, engine::Transform* parent, Vector3 local, Vector2 size,
-                        float fontSize) {
-  GameObject& object = engine::CreateUIObject(name, parent);
-  auto& rect = static_cast<engine::RectTransform&>(object.transform());
-  rect.SetSizeDelta(size);
-  rect.SetLocalPosition(local);
-  auto& text = object.AddComponent<engine::Text>();
-  text.fontSize = fontSize;
-  text.alignment = engine::Alignment::Center;
-  text.raycastTarget = false;
-  return text;
 }
 
 /// A ring under something usable, shown while the player faces it.

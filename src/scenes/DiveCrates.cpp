@@ -3,9 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "scenes/WorldSprite.h"
+#include "scenes/WorldText.h"
 
 #include <string>
 
@@ -29,15 +28,7 @@ void ShowGems(engine::Transform& crate, std::int32_t gems) {
   const engine::Vector3 at = crate.position();
   rise.transform().SetPosition({at.x, at.y + 1.0f, -0.2f});
   WorldSprite("Gem", &rise.transform(), "currency_gems", {-0.35f, 0.0f, 0.0f}, {0.7f, 0.7f}, Color::white, kCrateOrder + 2);
-  GameObject& label = engine::CreateUIObject("Count", &rise.transform());
-  auto& rect = static_cast<engine::RectTransform&>(label.transform());
-  rect.SetSizeDelta({1.2f, 0.6f});
-  rect.SetLocalPosition({0.45f, 0.0f, 0.0f});
-  auto& text = label.AddComponent<engine::Text>();
-  text.SetText("+" + std::to_string(gems));
-  text.fontSize = 0.5f;
-  text.alignment = engine::Alignment::Center;
-  text.raycastTarget = false;
+  WorldText("Count", &rise.transform(), {0.45f, 0.0f, 0.0f}, {1.2f, 0.6f}, 0.5f).SetText("+" + std::to_string(gems));
   engine::Tweens::MoveY(rise.transform(), at.y + 3.0f, 1.6f);
   engine::Destroy(rise, 1.6f);
 }

@@ -20,6 +20,7 @@
 #include "scenes/DiveLoot.h"
 #include "scenes/EconomyObjects.h"
 #include "scenes/DivePlayer.h"
+#include "scenes/DiveSubmarines.h"
 #include "scenes/DiveWorld.h"
 #include "shell/SceneSwitcher.h"
 #include "ui/GameStartAnimation.h"
@@ -30,7 +31,8 @@ namespace game {
 
 namespace {
 
-// No ad service yet: the end screen offers the gem revive only.
+// No ad service yet: the end screen offers the gem revive only, and a ride to a locked
+// submarine finds no video.
 IRewardedVideo& RewardedVideo() {
   static NoRewardedVideo video;
   return video;
@@ -47,7 +49,8 @@ void BindHarpoonControls(const DiveHarpoon& harpoon, const DiveHud& hud) {
   gun->_harpoonEvents._onStateChange.Bind(use, [use](SpearState state) { use->OnStateChange(state); }).Release();
 }
 
-void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHud& hud, const DiveWorld& world) {
+GameStartAnimation& BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHud& hud,
+                                 const DiveWorld& world) {
   const DiveLevel::CutSceneSettings& settings = level._cutScene;
   engine::GameObject& object = engine::CreateGameObject("GameStartAnimation");
   auto& cut = object.AddComponent<GameStartAnimation>();
@@ -88,6 +91,7 @@ void BindCutScene(const DiveLevel& level, const DivePlayer& player, const DiveHu
       CameraMovement::SetTarget(diver.Get());
     }
   }).Release();
+  return cut;
 }
 
 // Whichever way the dive is left, the catch goes into the stock first, then the dive's
@@ -155,7 +159,12 @@ void BuildDiveScene(GameSetup& setup) {
   BindDiveHandOver(switcher, player);
   BindHarpoonControls(harpoon, hud);
   BuildDiveCamera(level, player);
-  BindCutScene(level, player, hud, world);
+  GameStartAnimation& cut = BindCutScene(level, player, hud, world);
+  SubmarineManager& submarines = BuildDiveSubmarines(level, player, hud, RewardedVideo());
+  // Once the diver is in the water, the unlocked submarines are offered as starting points
+  // (bound after the cut scene hands the controls back, which the chooser takes again).
+  cut._onCutSceneEnded.Bind(engine::Ref<SubmarineManager>(submarines), [] { SubmarineManager::FindStartingPosition(); })
+      .Release();
 
   // The gem revive pays from a live wallet, which reports a shortage on the end screen.
   MakeWallet();
