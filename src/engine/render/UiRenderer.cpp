@@ -1,5 +1,6 @@
 #include "engine/render/UiRenderer.h"
 
+#include "engine/core/Transform.h"
 #include "engine/media/SpriteTable.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/MeshShapes.h"
@@ -38,6 +39,16 @@ const SpriteDefinition& PlainRect() {
     return definition;
   }();
   return plain;
+}
+
+// Screen pixels per font unit: the canvas scale and the scale of the elements between
+// the canvas and the text, so a text grows and shrinks with the panel it sits on as
+// its rectangle does.
+float TextScale(const Text& text, const Canvas* canvas) {
+  if (!canvas) return 1.0f;
+  const float canvasScale = std::abs(canvas->transform().lossyScale().y);
+  if (canvasScale <= 0.0f) return 0.0f;
+  return canvas->scaleFactor() * std::abs(text.transform().lossyScale().y) / canvasScale;
 }
 
 }  // namespace
@@ -137,8 +148,8 @@ void UiRenderer::Draw(SDL_Renderer* target, const TargetMapping& mapping) {
       DrawImage(batch, target, item, mapping);
     } else if (drawn == Drawn::Text) {
       const auto* text = static_cast<const Text*>(item.graphic);
-      const float scale = item.canvas ? item.canvas->scaleFactor() : 1.0f;
-      _texts.Draw(batch, *text, mapping(item.screenRect), scale * mapping.scaleY, item.color);
+      const float scale = TextScale(*text, item.canvas);
+      if (scale > 0.0f) _texts.Draw(batch, *text, mapping(item.screenRect), scale * mapping.scaleY, item.color);
     }
   }
   batch.Flush();

@@ -322,6 +322,36 @@ TEST_F(RenderSceneTest, TextDrawsInsideItsRectangle) {
   EXPECT_EQ(outside, 0);
 }
 
+// A panel growing in scales its texts with it, not only their rectangles.
+TEST_F(RenderSceneTest, ATextShrinksWithTheElementsAboveIt) {
+  if (!std::filesystem::exists(engine::FontFiles{}.text)) GTEST_SKIP() << "no text font";
+  engine::RectTransform& panel = AddCanvasElement({20.0f, 60.0f}, {160.0f, 80.0f});
+  engine::GameObject& label = engine::CreateUIObject("Label", &panel);
+  auto& rect = static_cast<engine::RectTransform&>(label.transform());
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({0.0f, 0.0f});
+  auto& text = label.AddComponent<engine::Text>();
+  text.SetText("REEF");
+  text.fontSize = 40.0f;
+  text.alignment = engine::Alignment::Center;
+  auto litRows = [&] {
+    int rows = 0;
+    for (int y = 0; y < kSize; ++y) {
+      bool lit = false;
+      for (int x = 0; x < kSize && !lit; ++x) lit = At(x, y).r > 128;
+      rows += lit ? 1 : 0;
+    }
+    return rows;
+  };
+  Draw();
+  const int full = litRows();
+  panel.SetLocalScale({0.5f, 0.5f, 1.0f});
+  Draw();
+  const int half = litRows();
+  ASSERT_GT(full, 15);
+  EXPECT_NEAR(half, full / 2, 3) << "full " << full;
+}
+
 TEST_F(RenderSceneTest, ATextOutsideEveryCanvasIsDrawnInTheWorld) {
   if (!std::filesystem::exists(engine::FontFiles{}.text)) GTEST_SKIP() << "no text font";
   AddCamera(true);
