@@ -1,3 +1,4 @@
+#include "BareSine.h"
 #include "SampleStats.h"
 #include "engine/audio/AudioSync.h"
 #include "engine/audio/PlayingSounds.h"
@@ -10,9 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -42,13 +40,7 @@ void BM_SynthesiseSoundBank(benchmark::State& state) {
     }
     bankTimes.push_back(MillisSince(start));
 
-    start = Clock::now();
-    std::vector<std::int16_t> bare(samples);
-    const double step = 2.0 * std::numbers::pi * 440.0 / engine::SoundSynthesiser::kSampleRate;
-    for (std::size_t i = 0; i < samples; ++i)
-      bare[i] = static_cast<std::int16_t>(std::lround(std::sin(step * static_cast<double>(i)) * 32767.0));
-    benchmark::DoNotOptimize(bare.data());
-    bareTimes.push_back(MillisSince(start));
+    bareTimes.push_back(bench::BareSineMillis(samples));
   }
   const double bankMedian = bench::Median(bankTimes);
   const double bareMedian = bench::Median(bareTimes);
