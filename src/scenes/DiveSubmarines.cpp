@@ -1,5 +1,6 @@
 #include "scenes/DiveSubmarines.h"
 
+#include "dive/HarpoonSpear.h"
 #include "dive/SubmarineChooserKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -174,14 +175,17 @@ SubmarineManager& BuildDiveSubmarines(const DiveLevel& level, const DivePlayer& 
     if (engine::Transform* part = canvas.Find(control)) manager._mainUI.emplace_back(&part->gameObject());
   BuildChooser(manager, canvas);
 
-  // Out of play, the diver neither swims nor drifts.
+  // Out of play, the diver neither swims nor drifts, and the spear at its gun hides with it.
   engine::Ref<engine::Rigidbody2D> body = player.body;
   engine::Ref<JoystickControls> joystick = hud.joystick;
   engine::Ref<DiveKeyboard> keys = hud.keyboard;
-  manager._onChooserChange.Bind(engine::Ref<SubmarineManager>(manager), [body, joystick, keys](bool out) {
+  HarpoonSpear* spear = player.presenter->GetHarpoonSpear();
+  engine::Ref<engine::SpriteRenderer> shaft = spear ? spear->GetComponent<engine::SpriteRenderer>() : nullptr;
+  manager._onChooserChange.Bind(engine::Ref<SubmarineManager>(manager), [body, joystick, keys, shaft](bool out) {
     if (body) body->SetSimulated(!out);
     if (joystick) joystick->IsActive = !out;
     if (keys) keys->SetEnabled(!out);
+    if (shaft) shaft->SetEnabled(!out);
   }).Release();
   return manager;
 }

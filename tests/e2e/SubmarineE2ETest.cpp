@@ -4,6 +4,7 @@
 #include "dive/SubmarineManager.h"
 #include "e2e/DiveSteps.h"
 #include "engine/core/FindObjects.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "record/PlayerData.h"
 #include "shell/SceneIndexConsts.h"
@@ -45,6 +46,8 @@ TEST(SubmarineE2ETest, ASubmarineUsedOnceIsUnlockedAfterARestartAndOfferedAtTheN
   game.Hold(GameDriver::T("dive_hold"), 2.7);
   ASSERT_TRUE(game.Shows(GameDriver::T("submarine_chooser_title")));
   EXPECT_EQ(*game::PlayerData::Instance->AvailableSubmarines, std::vector<std::int32_t>{0});
+  EXPECT_FALSE(game.Find("Spear")->GetComponent<engine::SpriteRenderer>()->enabled()) << "the diver and its spear are hidden";
+  EXPECT_FALSE(game.Shows(GameDriver::T("dive_turbo"))) << "the dive's controls are away";
   EXPECT_TRUE(game.Shows(GameDriver::T("submarine_name") + " 1 · 27 " + GameDriver::T("submarine_metres") + "\n" +
                          GameDriver::T("submarine_here")));
 
@@ -73,6 +76,8 @@ TEST(SubmarineE2ETest, ASubmarineUsedOnceIsUnlockedAfterARestartAndOfferedAtTheN
   const engine::Vector3 at = SubmarineWithId(0)->transform().position();
   EXPECT_LT((test::DiverPosition(game) - engine::Vector2{at.x, at.y}).magnitude(), 3.0f);
   EXPECT_TRUE(test::Diver(game).GetComponent<game::PlayerPresenter>()->IsAvailable);
+  EXPECT_TRUE(game.Find("Spear")->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_TRUE(game.Shows(GameDriver::T("dive_turbo")));
 }
 
 }  // namespace
