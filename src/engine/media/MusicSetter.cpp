@@ -20,7 +20,7 @@ MusicSetter& MusicSetter::Create(const AudioClip& clip) {
 
 AudioSource* MusicSetter::Source() {
   if (!_audioSource) _audioSource = gameObject().GetComponent<AudioSource>();
-  return _audioSource;
+  return _audioSource.Get();
 }
 
 void MusicSetter::SetMusic(const AudioClip& clip) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 
 namespace engine {
-
-class AudioSource;
 
 /// Plays a scene's music on its audio source: looped, through the mixer's music group,
 /// so the settings' music slider sets its level (0 is silent). The music ends with the
@@ -21,7 +21,7 @@ class MusicSetter : public Behaviour {
   void SetMusic(const AudioClip& clip);
 
   /// The source the music plays on; set by Create, else the object's own.
-  AudioSource* _audioSource = nullptr;
+  Ref<AudioSource> _audioSource;
 
  private:
   AudioSource* Source();
